@@ -1,0 +1,15 @@
+# skyvarna_add_test(NAME SOURCES ... LIBRARIES ... [GUI])
+# One test executable per library, registered with CTest test by test. GUI tests run
+# on Qt's offscreen platform, whoever starts them.
+include(GoogleTest)
+
+function(skyvarna_add_test name)
+    cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBRARIES" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gtest GTest::gmock)
+    set(environment "")
+    if(ARG_GUI)
+        set(environment "QT_QPA_PLATFORM=offscreen")
+    endif()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "${environment}")
+endfunction()

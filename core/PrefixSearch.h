@@ -1,0 +1,30 @@
+// The incremental search of the lookup window and the list click that steers it.
+#pragma once
+
+#include "Controls.h"
+#include "ResultList.h"
+
+namespace skyvarna {
+
+class PrefixSearch
+{
+public:
+    PrefixSearch(ResultList& list, const TextBox& searchBox, TextBox& detailLine);
+
+    /// Runs on every change of the search text: selects the lowest-index row that
+    /// begins with the text (case folded), or row 0 when none does, and shows it.
+    void Edit1Change();
+    /// Runs on every selection the user makes in the list.
+    void ListBox1Click();
+
+    /// Set by every selection of the user, consumed by the next search with a match.
+    bool ListClicked() const { return listClicked_; }
+
+private:
+    ResultList& list_;
+    const TextBox& searchBox_;
+    TextBox& detailLine_;
+    bool listClicked_ = false;
+};
+
+} // namespace skyvarna

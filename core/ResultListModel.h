@@ -1,0 +1,33 @@
+// The result list without a window: rows, selection and scrolling of a list that shows
+// 15 rows at once. Tests, benchmarks and fuzzers drive the lookup logic through it.
+#pragma once
+
+#include "ResultList.h"
+
+namespace skyvarna {
+
+class ResultListModel : public ResultList
+{
+public:
+    static constexpr int kVisibleRows = 15;
+
+    int rowCount() const override { return rows_.count(); }
+    const std::string& rowText(int index) const override { return rows_.row(index); }
+    int selectedRow() const override { return selected_; }
+    void selectRow(int index) override;
+    int topRow() const override { return top_; }
+    void setTopRow(int index) override;
+    bool rowIsSelected(int index) const override;
+    void replaceRows(const Table& table) override;
+    void beginUpdate() override {}
+    void endUpdate() override {}
+
+private:
+    int lastTopRow() const;
+
+    Table rows_;
+    int selected_ = -1;
+    int top_ = 0;
+};
+
+} // namespace skyvarna

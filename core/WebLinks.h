@@ -1,0 +1,41 @@
+// The airline link and the banner links of the lookup window.
+#pragma once
+
+#include "Controls.h"
+#include "ResultList.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace skyvarna {
+
+/// Opens a web address; the window passes the browser launcher, tests a recorder.
+using OpenAddress = std::function<void(const std::string& address)>;
+
+/// The web address of an airline row: from its first "www" to its end; without "www",
+/// what follows the two blanks after the name; the whole row only when it has neither.
+std::string AirlineURL(std::string_view row);
+
+class WebLinks
+{
+public:
+    WebLinks(const Button& button4, const ResultList& list, OpenAddress open);
+
+    /// Both open the selected airline's address, in airline mode only.
+    void ListBox1DblClick();
+    void Button5Click();
+    // The three banners, in every mode.
+    void Image1Click();
+    void Image2Click();
+    void Image3Click();
+
+private:
+    void openSelectedAirline();
+
+    const Button& button4_;
+    const ResultList& list_;
+    OpenAddress open_;
+};
+
+} // namespace skyvarna

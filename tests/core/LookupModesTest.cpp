@@ -1,0 +1,115 @@
+// The start state, the switches by button and by menu, and what survives a switch.
+#include "LookupFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace skyvarna {
+namespace {
+
+class LookupModesTest : public ::testing::Test
+{
+protected:
+    void expectMode(Mode mode, const Table& rows)
+    {
+        EXPECT_EQ(lookup.modes.mode(), mode);
+        EXPECT_EQ(lookup.Button2.isEnabled(), mode != Mode::ByCode);
+        EXPECT_EQ(lookup.Button3.isEnabled(), mode != Mode::ByName);
+        EXPECT_EQ(lookup.Button4.isEnabled(), mode != Mode::Airline);
+        EXPECT_EQ(lookup.Button5.isEnabled(), mode == Mode::Airline);
+        ASSERT_EQ(lookup.ListBox1.rowCount(), rows.count());
+        EXPECT_EQ(lookup.ListBox1.rowText(rows.count() - 1), rows.row(rows.count() - 1));
+        EXPECT_EQ(lookup.ListBox1.selectedRow(), 0);
+        EXPECT_EQ(lookup.ListBox1.topRow(), 0);
+        EXPECT_EQ(lookup.Edit2.text(), rows.row(0));
+        EXPECT_EQ(lookup.Edit1.text(), "");
+        EXPECT_TRUE(lookup.Edit1.hasFocus());
+    }
+
+    fixture::Lookup lookup;
+    int searches = 0;
+};
+
+TEST_F(LookupModesTest, StartsInByCodeModeWithoutRunningASearch)
+{
+    lookup.Edit1.setOnChange([this] { ++searches; });
+    lookup.modes.FormShow();
+    expectMode(Mode::ByCode, lookup.tables.codeTable);
+    EXPECT_EQ(lookup.Edit2.text(), "AAE : Annaba, Algeria : Les Salines ");
+    EXPECT_EQ(searches, 0);
+}
+
+TEST_F(LookupModesTest, EachButtonSwitchesAndClearsTheSearch)
+{
+    lookup.modes.FormShow();
+    lookup.Edit1.setText("fr");
+    lookup.modes.Button3Click();
+    expectMode(Mode::ByName, lookup.tables.nameTable);
+    EXPECT_EQ(lookup.Edit2.text(), "Aalborg, Denmark (AAL) - Aalborg");
+    lookup.Edit1.setText("ko");
+    lookup.modes.Button4Click();
+    expectMode(Mode::Airline, lookup.tables.airlineTable);
+    lookup.modes.Button2Click();
+    expectMode(Mode::ByCode, lookup.tables.codeTable);
+    lookup.modes.Button4Click();
+    lookup.modes.Button3Click();
+    expectMode(Mode::ByName, lookup.tables.nameTable);
+}
+
+TEST_F(LookupModesTest, AMenuCommandOnTheCurrentModeReloadsIt)
+{
+    lookup.modes.FormShow();
+    using Command = void (LookupModes::*)();
+    const std::tuple<Command, Command, Mode, const Table*> commands[] = {
+        {&LookupModes::Button2Click, &LookupModes::SearchbyAbbreviation1Click, Mode::ByCode,
+         &lookup.tables.codeTable},
+        {&LookupModes::Button3Click, &LookupModes::SearchbyName1Click, Mode::ByName,
+         &lookup.tables.nameTable},
+        {&LookupModes::Button4Click, &LookupModes::WorldAirportsWebsites1Click, Mode::Airline,
+         &lookup.tables.airlineTable},
+    };
+    for (auto [button, menu, mode, rows] : commands) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        (lookup.modes.*button)();
+        lookup.Edit1.setText("A");
+        lookup.ListBox1.selectRow(3);
+        (lookup.modes.*menu)();
+        expectMode(mode, *rows);
+    }
+}
+
+TEST_F(LookupModesTest, SearchRunsOnceNestedInEverySwitch)
+{
+    lookup.modes.FormShow();
+    lookup.Edit1.setOnChange([this] {
+        ++searches;
+        lookup.search.Edit1Change();
+    });
+    lookup.modes.Button3Click();
+    lookup.modes.SearchbyName1Click(); // the box was already empty
+    EXPECT_EQ(searches, 2);
+}
+
+TEST_F(LookupModesTest, AClickBeforeASwitchSurvivesIt)
+{
+    lookup.modes.FormShow();
+    lookup.clickRow(4);
+    lookup.modes.Button3Click();
+    EXPECT_TRUE(lookup.search.ListClicked());
+    lookup.Edit1.setText("Aal"); // two matches: the lowest becomes the top row as usual
+    EXPECT_EQ(lookup.ListBox1.selectedRow(), 0);
+    EXPECT_FALSE(lookup.search.ListClicked());
+}
+
+TEST_F(LookupModesTest, DetailLineEmptiesOnAMissAndStaysEmpty)
+{
+    lookup.modes.FormShow();
+    lookup.modes.Button4Click();
+    lookup.Edit1.setText("xyz");
+    EXPECT_EQ(lookup.Edit2.text(), "");
+    lookup.Edit1.setText("");
+    EXPECT_EQ(lookup.Edit2.text(), "");
+    EXPECT_EQ(lookup.ListBox1.selectedRow(), 0);
+}
+
+} // namespace
+} // namespace skyvarna

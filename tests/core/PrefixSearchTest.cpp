@@ -1,0 +1,131 @@
+// One run of the search, row by row of its outcomes, on the 40-row fixture.
+#include "LookupFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace skyvarna {
+namespace {
+
+class PrefixSearchTest : public ::testing::Test
+{
+protected:
+    PrefixSearchTest() { lookup.modes.FormShow(); }
+
+    void expectShows(int selected, int top, const std::string& detail)
+    {
+        EXPECT_EQ(lookup.ListBox1.selectedRow(), selected);
+        EXPECT_EQ(lookup.ListBox1.topRow(), top);
+        EXPECT_EQ(lookup.Edit2.text(), detail);
+    }
+    const std::string& row(int index) { return lookup.ListBox1.rowText(index); }
+
+    fixture::Lookup lookup;
+};
+
+TEST_F(PrefixSearchTest, SelectsTheLowestMatchAndMakesItTheTopRow)
+{
+    struct Case
+    {
+        std::string text;
+        int row;
+    };
+    const Case cases[] = {
+        {"f", 21},      {"fr", 22},       {"FR", 22},   {"Fr", 22},   {"fR", 22},
+        {"FRA ", 22},   {"aj", 7},        {"HOU", 29},  {"mkk", 33},  {"MKK:", 33},
+        {"pgv", 34},    {"aqj\xA0", 17},  {"lkl :", 32}, {"ADQ : Kodiak, AK, USA ", 5},
+        {"a", 0},       {"AQ", 17},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        lookup.Edit1.setText(c.text);
+        expectShows(c.row, std::min(c.row, 40 - 15), row(c.row)); // the last page cannot scroll up
+        EXPECT_FALSE(lookup.search.ListClicked());
+    }
+}
+
+TEST_F(PrefixSearchTest, TextThatBeginsNoRowSelectsRowZeroAndReportsNothing)
+{
+    const std::string misses[] = {"FRA:",   "AQJ ",  "MKK ", "LKL : ", " AAE", "ADQ : Kodiak, AK, USA  ",
+                                  std::string(200, 'A'), "\xE0", "HRB"};
+    for (const std::string& text : misses) {
+        SCOPED_TRACE(text);
+        lookup.Edit1.setText("zr"); // somewhere else first
+        lookup.Edit1.setText(text);
+        expectShows(0, 0, "");
+    }
+}
+
+TEST_F(PrefixSearchTest, EmptyTextSelectsRowZeroWithAnEmptyDetailLine)
+{
+    lookup.Edit1.setText("fr");
+    lookup.clickRow(25);
+    lookup.Edit1.setText("");
+    expectShows(0, 0, "");
+    EXPECT_TRUE(lookup.search.ListClicked()) << "an empty search leaves the click alone";
+}
+
+TEST_F(PrefixSearchTest, SelectingRowZeroAgainDoesNotScrollBackToTheTop)
+{
+    lookup.ListBox1.setTopRow(10); // row 0 stays selected, out of view
+    lookup.Edit1.setText("nothing");
+    expectShows(0, 10, "");
+}
+
+TEST_F(PrefixSearchTest, AMatchOnTheLastPageIsSelectedLowerDown)
+{
+    lookup.Edit1.setText("zth : zakinthos, greece : zakinthos  ");
+    expectShows(39, 25, row(39));
+    lookup.Edit1.setText("ZDH");
+    expectShows(37, 25, row(37));
+    lookup.Edit1.setText("zth : zakinthos, greece : zakinthos   ");
+    expectShows(0, 0, "");
+}
+
+TEST_F(PrefixSearchTest, AfterAClickASingleMatchIsOnlyScrolledIntoView)
+{
+    lookup.type("A");
+    lookup.type("Q");
+    expectShows(17, 17, row(17));
+    lookup.clickRow(20);
+    EXPECT_TRUE(lookup.search.ListClicked());
+    EXPECT_EQ(lookup.Edit2.text(), row(20));
+    lookup.type("J");
+    // Back to the top for row 0, then only far enough down to show the Aqaba row.
+    expectShows(17, 17 - 14, row(17));
+    EXPECT_FALSE(lookup.search.ListClicked());
+}
+
+TEST_F(PrefixSearchTest, AfterAClickSeveralMatchesScrollAsUsual)
+{
+    lookup.Edit1.setText("A");
+    lookup.clickRow(30);
+    lookup.type("Q");
+    expectShows(17, 17, row(17));
+    EXPECT_FALSE(lookup.search.ListClicked());
+}
+
+TEST_F(PrefixSearchTest, OnlyASearchWithAMatchConsumesTheClick)
+{
+    lookup.clickRow(3);
+    lookup.Edit1.setText("QQQ");
+    lookup.Edit1.setText("");
+    EXPECT_TRUE(lookup.search.ListClicked());
+    lookup.Edit1.setText("ZRH"); // the one match is only scrolled into view
+    EXPECT_FALSE(lookup.search.ListClicked());
+    expectShows(38, 38 - 14, row(38));
+}
+
+TEST_F(PrefixSearchTest, EveryClickSetsTheFlagAndShowsTheRow)
+{
+    lookup.clickRow(0); // the selected row itself
+    EXPECT_TRUE(lookup.search.ListClicked());
+    EXPECT_EQ(lookup.Edit2.text(), row(0));
+    lookup.Edit2.setText("typed over");
+    lookup.clickRow(12);
+    EXPECT_EQ(lookup.Edit2.text(), row(12));
+}
+
+} // namespace
+} // namespace skyvarna

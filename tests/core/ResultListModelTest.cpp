@@ -1,0 +1,17 @@
+// The windowless result list against the result-list contract.
+#include "ResultListContract.h"
+#include "ResultListModel.h"
+
+namespace skyvarna::contract {
+namespace {
+
+struct ModelFactory
+{
+    static std::unique_ptr<ResultList> make() { return std::make_unique<ResultListModel>(); }
+};
+
+using ModelType = ::testing::Types<ModelFactory>;
+INSTANTIATE_TYPED_TEST_SUITE_P(Model, ResultListContract, ModelType);
+
+} // namespace
+} // namespace skyvarna::contract

@@ -1,0 +1,90 @@
+// The airline address of a row, and which links open in which mode.
+#include "LookupFixture.h"
+#include "WebAddresses.h"
+
+#include <gtest/gtest.h>
+
+namespace skyvarna {
+namespace {
+
+TEST(AirlineURL, TakesTheAddressOutOfTheRow)
+{
+    struct Case
+    {
+        const char* row;
+        const char* address;
+    };
+    const Case cases[] = {
+        {"Aba Air  www.abaair.com", "www.abaair.com"},
+        {"LANExpress  www.lan.com/www/", "www.lan.com/www/"},
+        {"Canadian Western Airlines  www2.cwa.example", "www2.cwa.example"},
+        {"bmi British Midland  www.flybmi.com/", "www.flybmi.com/"},
+        {"Air New Zealand  airnewzealand.co.nz/", "airnewzealand.co.nz/"},
+        {"Numeric Air  192.0.2.7/air", "192.0.2.7/air"},
+        {"Two W Air  ww.twow.example", "ww.twow.example"},
+        {"Just A Name", "Just A Name"},
+        {"WWW Caps  WWW.caps.example", "WWW.caps.example"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        EXPECT_EQ(AirlineURL(c.row), c.address);
+    }
+}
+
+TEST(WebAddresses, AreAbsoluteHttpAddressesOfWwwHosts)
+{
+    for (std::string_view url : {FirstBannerURL, SecondBannerURL, PublisherURL}) {
+        SCOPED_TRACE(url);
+        EXPECT_TRUE(url.starts_with("http://www."));
+        EXPECT_EQ(withoutScheme(url), url.substr(7));
+    }
+    EXPECT_EQ(withoutScheme("www.a.example"), "www.a.example");
+}
+
+class WebLinksTest : public ::testing::Test
+{
+protected:
+    WebLinksTest() { lookup.modes.FormShow(); }
+    fixture::Lookup lookup;
+};
+
+TEST_F(WebLinksTest, AirlineLinkActsOnlyInAirlineMode)
+{
+    lookup.links.ListBox1DblClick();
+    lookup.links.Button5Click();
+    lookup.modes.Button3Click();
+    lookup.links.ListBox1DblClick();
+    EXPECT_TRUE(lookup.opened.empty());
+
+    lookup.modes.Button4Click();
+    lookup.links.Button5Click();
+    lookup.clickRow(4);
+    lookup.links.ListBox1DblClick();
+    lookup.clickRow(3);
+    lookup.links.Button5Click();
+    EXPECT_EQ(lookup.opened, (std::vector<std::string>{"www.airalps.at", "www.lan.com/www",
+                                                        "airtwo.example/"}));
+}
+
+TEST_F(WebLinksTest, BannersOpenTheirSitesInEveryModeAndChangeNothing)
+{
+    for (auto switchMode : {&LookupModes::Button2Click, &LookupModes::Button3Click,
+                            &LookupModes::Button4Click}) {
+        (lookup.modes.*switchMode)();
+        lookup.Edit1.setText("A");
+        const int selected = lookup.ListBox1.selectedRow();
+        lookup.links.Image1Click();
+        lookup.links.Image2Click();
+        lookup.links.Image3Click();
+        EXPECT_EQ(lookup.ListBox1.selectedRow(), selected);
+        EXPECT_EQ(lookup.Edit1.text(), "A");
+    }
+    ASSERT_EQ(lookup.opened.size(), 9u);
+    EXPECT_EQ(lookup.opened[6], FirstBannerURL);
+    EXPECT_EQ(lookup.opened[7], SecondBannerURL);
+    EXPECT_EQ(lookup.opened[8], PublisherURL);
+}
+
+} // namespace
+} // namespace skyvarna
