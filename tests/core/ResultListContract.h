@@ -5,7 +5,6 @@
 #include "ResultList.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,8 +21,7 @@ inline Table numberedRows(int count)
     return Table(std::move(rows));
 }
 
-template <class Factory>
-class ResultListContract : public ::testing::Test
+template <class Factory> class ResultListContract : public ::testing::Test
 {
 protected:
     ResultListContract() : list(Factory::make()) { list->replaceRows(numberedRows(40)); }
@@ -101,8 +99,8 @@ TYPED_TEST_P(ResultListContract, TopRowStopsWhereTheLastRowIsAtTheBottom)
     ResultList& list = *this->list;
     list.selectRow(3);
     const int lastTop = 40 - kVisibleRows;
-    for (auto [request, expected] : {std::pair{10, 10}, {lastTop, lastTop}, {lastTop + 1, lastTop},
-                                     {39, lastTop}, {0, 0}}) {
+    for (auto [request, expected] :
+         {std::pair{10, 10}, {lastTop, lastTop}, {lastTop + 1, lastTop}, {39, lastTop}, {0, 0}}) {
         SCOPED_TRACE(request);
         list.setTopRow(request);
         EXPECT_EQ(list.topRow(), expected);
