@@ -1,0 +1,15 @@
+// The window tests' entry point: one application object for every test, the program's own.
+#include "SkyvarnaApplication.h"
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    // CTest lists the tests without the offscreen platform, where no display may exist;
+    // listing needs no application.
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
+    skyvarna::SkyvarnaApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}
