@@ -53,8 +53,7 @@ void FloorComparison::add(const std::string& label, double maxRatio, BenchmarkBo
     const std::string floorName = label + " [floor]";
     benchmark::RegisterBenchmark(measuredName.c_str(), std::move(measured))
         ->Unit(benchmark::kNanosecond);
-    benchmark::RegisterBenchmark(floorName.c_str(), std::move(floor))
-        ->Unit(benchmark::kNanosecond);
+    benchmark::RegisterBenchmark(floorName.c_str(), std::move(floor))->Unit(benchmark::kNanosecond);
     rows_.push_back({label, maxRatio, measuredName, floorName});
 }
 
@@ -84,8 +83,8 @@ int FloorComparison::run(int argc, char** argv)
             continue; // filtered out on the command line, or failed
         const double ratio = measured->second / floor->second;
         std::printf("%-34s %11s %11s %7.2fx %5.2gx %s\n", row.label.c_str(),
-                    formatTime(measured->second).c_str(), formatTime(floor->second).c_str(),
-                    ratio, row.maxRatio, ratio <= row.maxRatio ? "ok" : "MISSED");
+                    formatTime(measured->second).c_str(), formatTime(floor->second).c_str(), ratio,
+                    row.maxRatio, ratio <= row.maxRatio ? "ok" : "MISSED");
     }
     return collector.failed ? 1 : 0;
 }
