@@ -1,0 +1,17 @@
+// The window tests' entry point: one QApplication for every test, with the program's fonts.
+#include "Fonts.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    // CTest lists the tests without the offscreen platform, where no display may exist;
+    // listing needs no application.
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
+    QApplication application(argc, argv);
+    skyvarna::loadWindowFonts();
+    return RUN_ALL_TESTS();
+}
