@@ -8,7 +8,6 @@
 #include "StandInTables.h"
 #include "UpperText.h"
 
-
 namespace skyvarna::bench {
 namespace {
 
