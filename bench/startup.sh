@@ -28,7 +28,7 @@ for ((round = 0; round < rounds; ++round)); do
     awk -F, -v dir="$work" 'NR > 1 { print $4 >> (dir "/" $1 ".time") }' "$work/round.csv"
     for k in 0 1; do
         # shellcheck disable=SC2086 # the empty twin's command carries its size
-        /usr/bin/time -f %M -o "$work/rss" ${commands[k]} >/dev/null
+        /usr/bin/time -f %M -o "$work/rss" ${commands[k]} >/dev/null 2>&1
         cat "$work/rss" >>"$work/${names[k]}.rss"
     done
 done
