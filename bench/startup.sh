@@ -38,7 +38,7 @@ median() { sort -g "$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) 
 awk -v lt="$(median "$work/lookup.time")" -v et="$(median "$work/empty.time")" \
     -v lr="$(median "$work/lookup.rss")" -v er="$(median "$work/empty.rss")" \
     -v size="${width}x$height" -v rounds="$rounds" 'BEGIN {
-    printf "%-34s %11s %11s %8s %7s\n", "whole process, " rounds " rounds", "lookup", "empty " size, "ratio", "goal"
-    r = lt / et; printf "%-34s %8.1f ms %8.1f ms %7.2fx %6.2fx %s\n", "start-up to first frame", lt * 1000, et * 1000, r, 1.25, r <= 1.25 ? "ok" : "MISSED"
-    r = lr / er; printf "%-34s %8.1f MB %8.1f MB %7.2fx %6.2fx %s\n", "peak RSS", lr / 1024, er / 1024, r, 1.15, r <= 1.15 ? "ok" : "MISSED"
+    printf "%-34s %11s %11s %8s %8s\n", "whole process, " rounds " rounds", "lookup", "empty " size, "ratio", "goal"
+    r = lt / et; printf "%-34s %8.1f ms %8.1f ms %7.2fx %7.2fx %s\n", "start-up to first frame", lt * 1000, et * 1000, r, 1.25, r <= 1.25 ? "ok" : "MISSED"
+    r = lr / er; printf "%-34s %8.1f MB %8.1f MB %7.2fx %7.2fx %s\n", "peak RSS", lr / 1024, er / 1024, r, 1.15, r <= 1.15 ? "ok" : "MISSED"
 }'
