@@ -85,9 +85,9 @@ int FloorComparison::run(int argc, char** argv)
         std::printf("%-34s %11s %11s %7.2fx", row.label.c_str(),
                     formatTime(measured->second).c_str(), formatTime(floor->second).c_str(), ratio);
         if (row.maxRatio)
-            std::printf(" %6.2fx %s\n", *row.maxRatio, ratio <= *row.maxRatio ? "ok" : "MISSED");
+            std::printf(" %7.2fx %s\n", *row.maxRatio, ratio <= *row.maxRatio ? "ok" : "MISSED");
         else
-            std::printf("       -\n");
+            std::printf("        -\n");
     }
     return collector.failed ? 1 : 0;
 }

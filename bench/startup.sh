@@ -23,7 +23,8 @@ for ((round = 0; round < rounds; ++round)); do
         names=(empty lookup) commands=("$empty" "$lookup")
     fi
     hyperfine -N --style none --warmup 1 --runs 5 --export-csv "$work/round.csv" \
-        -n "${names[0]}" "${commands[0]}" -n "${names[1]}" "${commands[1]}" >/dev/null
+        -n "${names[0]}" "${commands[0]}" -n "${names[1]}" "${commands[1]}" \
+        >/dev/null 2>"$work/hyperfine.log" || { cat "$work/hyperfine.log" >&2; exit 1; }
     # Columns: command,mean,stddev,median,...; seconds.
     awk -F, -v dir="$work" 'NR > 1 { print $4 >> (dir "/" $1 ".time") }' "$work/round.csv"
     for k in 0 1; do
