@@ -46,8 +46,8 @@ std::string formatTime(double nanoseconds)
 
 } // namespace
 
-void FloorComparison::add(const std::string& label, double maxRatio, BenchmarkBody measured,
-                          BenchmarkBody floor)
+void FloorComparison::add(const std::string& label, std::optional<double> maxRatio,
+                          BenchmarkBody measured, BenchmarkBody floor)
 {
     const std::string measuredName = label;
     const std::string floorName = label + " [floor]";
@@ -75,16 +75,19 @@ int FloorComparison::run(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&collector);
     benchmark::Shutdown();
 
-    std::printf("%-34s %11s %11s %8s %7s\n", "median of each", "time", "floor", "ratio", "goal");
+    std::printf("%-34s %11s %11s %8s %8s\n", "median of each", "time", "floor", "ratio", "goal");
     for (const Row& row : rows_) {
         const auto measured = collector.medians.find(row.measured);
         const auto floor = collector.medians.find(row.floor);
         if (measured == collector.medians.end() || floor == collector.medians.end())
             continue; // filtered out on the command line, or failed
         const double ratio = measured->second / floor->second;
-        std::printf("%-34s %11s %11s %7.2fx %5.2gx %s\n", row.label.c_str(),
-                    formatTime(measured->second).c_str(), formatTime(floor->second).c_str(), ratio,
-                    row.maxRatio, ratio <= row.maxRatio ? "ok" : "MISSED");
+        std::printf("%-34s %11s %11s %7.2fx", row.label.c_str(),
+                    formatTime(measured->second).c_str(), formatTime(floor->second).c_str(), ratio);
+        if (row.maxRatio)
+            std::printf(" %7.2fx %s\n", *row.maxRatio, ratio <= *row.maxRatio ? "ok" : "MISSED");
+        else
+            std::printf("        -\n");
     }
     return collector.failed ? 1 : 0;
 }

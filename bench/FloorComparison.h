@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,8 @@ class FloorComparison
 {
 public:
     /// Registers `measured` and its `floor` as two benchmarks; the table shows their
-    /// ratio under `label` against the goal `maxRatio`.
-    void add(const std::string& label, double maxRatio, BenchmarkBody measured,
+    /// ratio under `label` against the goal `maxRatio`, or without a goal.
+    void add(const std::string& label, std::optional<double> maxRatio, BenchmarkBody measured,
              BenchmarkBody floor);
 
     /// Runs every benchmark (repeated, in random order, so that drift of the machine's
@@ -29,7 +30,7 @@ private:
     struct Row
     {
         std::string label;
-        double maxRatio;
+        std::optional<double> maxRatio;
         std::string measured;
         std::string floor;
     };

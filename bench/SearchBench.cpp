@@ -8,8 +8,6 @@
 #include "StandInTables.h"
 #include "UpperText.h"
 
-#include <string_view>
-
 namespace skyvarna::bench {
 namespace {
 
@@ -41,6 +39,19 @@ void measureSearch(benchmark::State& state, const Table& table, const std::strin
     }
 }
 
+// The first n bytes of `row` are those of `folded`: a plain byte loop that stops at the
+// first difference, which on these rows is faster than a call of memcmp per row.
+bool beginsWith(const std::string& row, const std::string& folded)
+{
+    if (row.size() < folded.size())
+        return false;
+    for (std::size_t k = 0; k < folded.size(); ++k) {
+        if (row[k] != folded[k])
+            return false;
+    }
+    return true;
+}
+
 void measureFloor(benchmark::State& state, const Table& table, const std::string& text)
 {
     const std::vector<std::string> rows = table.copyRows();
@@ -48,7 +59,7 @@ void measureFloor(benchmark::State& state, const Table& table, const std::string
     for (auto _ : state) {
         int matches = 0;
         for (auto row = rows.rbegin(); row != rows.rend(); ++row)
-            matches += std::string_view(*row).starts_with(folded);
+            matches += beginsWith(*row, folded);
         benchmark::DoNotOptimize(matches);
     }
 }
