@@ -2,19 +2,22 @@
 # Both first install the Debian packages that are missing, then configure and build.
 # `make test` runs the tests twice: in build/ and, built with AddressSanitizer and
 # UndefinedBehaviorSanitizer, in build-asan/. `make fuzz` runs the fuzzers (clang) for
-# FUZZ_SECONDS each.
+# FUZZ_SECONDS each. `make package` makes the Debian package in build/.
 
 BUILD := build
 ASAN_BUILD := build-asan
 FUZZ_BUILD := build-fuzz
 FUZZ_SECONDS ?= 60
 JOBS := $(shell nproc)
+# desktop-file-utils and appstream check the installed desktop files; dpkg-dev gives
+# dpkg-shlibdeps, which works out the Debian package's Depends.
 APT_PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev libglib2.0-dev \
-                libgtest-dev libgmock-dev libbenchmark-dev fonts-wine
+                libgtest-dev libgmock-dev libbenchmark-dev fonts-wine \
+                desktop-file-utils appstream dpkg-dev
 # libFuzzer comes with clang's runtime libraries.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 
-.PHONY: all deps fuzz-deps build run test fuzz
+.PHONY: all deps fuzz-deps build run test fuzz package
 
 all: build
 
@@ -62,3 +65,6 @@ test: build $(ASAN_BUILD)/build.ninja
 fuzz: deps fuzz-deps $(FUZZ_BUILD)/build.ninja
 	cmake --build $(FUZZ_BUILD) --parallel $(JOBS) --target fuzzers
 	fuzz/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+package: build
+	cd $(BUILD) && cpack
