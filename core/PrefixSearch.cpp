@@ -35,27 +35,29 @@ void PrefixSearch::Edit1Change()
 {
     list_.selectRow(0);
     const std::string& text = searchBox_.text();
-    const std::string* report = nullptr;
+    int lowest = -1;
+    int matches = 0;
     if (!text.empty()) {
         const std::span<const std::string> rows = list_.table().rows();
-        // Scans from the last row to the first without stopping, so that the match with
-        // the lowest index is handled last and is what stays selected.
         for (int i = static_cast<int>(rows.size()) - 1; i >= 0; --i) {
-            const std::string& row = rows[static_cast<std::size_t>(i)];
-            if (!beginsWithFolded(row, text))
-                continue;
-            report = &row;
-            if (!listClicked_) {
-                list_.setTopRow(i);
-                listClicked_ = true;
-            }
-            if (listClicked_) {
-                list_.selectRow(i);
-                listClicked_ = false;
+            if (beginsWithFolded(rows[static_cast<std::size_t>(i)], text)) {
+                lowest = i;
+                ++matches;
             }
         }
     }
-    detailLine_.setText(report ? *report : std::string());
+    if (matches > 0) {
+        // Handling every match from the last to the first, each made the top row and
+        // selected, leaves the lowest one on top and selected, and each step undoes the
+        // one before; so only the lowest is applied, at the cost of one move of the list
+        // instead of one per match. A click in the list makes the first match handled
+        // only selected: with a single match, that one is only scrolled into view.
+        if (!listClicked_ || matches > 1)
+            list_.setTopRow(lowest);
+        list_.selectRow(lowest);
+        listClicked_ = false;
+    }
+    detailLine_.setText(matches > 0 ? list_.rowText(lowest) : std::string());
 }
 
 void PrefixSearch::ListBox1Click()
