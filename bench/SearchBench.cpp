@@ -1,11 +1,11 @@
 // One run of the search on the windowless result list, for each table and a set of
 // texts, beside a plain loop that compares the first bytes of every row with the folded
 // text and does nothing else.
+#include "BuiltInTables.h"
 #include "ControlModels.h"
 #include "FloorComparison.h"
 #include "PrefixSearch.h"
 #include "ResultListModel.h"
-#include "StandInTables.h"
 #include "UpperText.h"
 
 namespace skyvarna::bench {
@@ -88,7 +88,7 @@ void addTable(FloorComparison& comparison, const std::string& name, const Table&
 int main(int argc, char** argv)
 {
     using namespace skyvarna::bench;
-    const skyvarna::ReferenceTables tables = standInTables();
+    const skyvarna::ReferenceTables tables = skyvarna::loadReferenceTables();
     FloorComparison comparison;
     addTable(comparison, "code", tables.codeTable, "A");
     addTable(comparison, "name", tables.nameTable, "S");
