@@ -83,5 +83,5 @@ $(BENCH_BUILD)/build.ninja: | deps
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DSKYVARNA_BUILD_BENCH=ON
 
 bench: bench-deps $(BENCH_BUILD)/build.ninja
-	cmake --build $(BENCH_BUILD) --parallel $(JOBS)
+	cmake --build $(BENCH_BUILD) --parallel $(JOBS) --target benchmarks
 	$(BENCH_BUILD)/bench/search_bench
