@@ -8,9 +8,10 @@
 
 namespace skyvarna {
 
-std::string LineEditTextBox::text() const
+const std::string& LineEditTextBox::text() const
 {
-    return toWindows1251(edit_.text());
+    bytes_ = toWindows1251(edit_.text());
+    return bytes_;
 }
 
 void LineEditTextBox::setText(const std::string& text)

@@ -3,6 +3,8 @@
 
 #include "Controls.h"
 
+#include <string>
+
 class QLineEdit;
 class QPushButton;
 
@@ -15,7 +17,8 @@ class LineEditTextBox : public TextBox
 public:
     explicit LineEditTextBox(QLineEdit& edit) : edit_(edit) {}
 
-    std::string text() const override;
+    /// The text as bytes, converted anew at each call.
+    const std::string& text() const override;
     /// Shows the text from its first character, as a box does whose text is set.
     void setText(const std::string& text) override;
     void clear() override;
@@ -23,6 +26,7 @@ public:
 
 private:
     QLineEdit& edit_;
+    mutable std::string bytes_;
 };
 
 /// A QPushButton's enabled state.

@@ -28,6 +28,7 @@ public:
 
     int rowCount() const override { return model_.table().count(); }
     const std::string& rowText(int index) const override { return model_.table().row(index); }
+    const Table& table() const override { return model_.table(); }
     int selectedRow() const override { return selected_; }
     void selectRow(int index) override;
     int topRow() const override;

@@ -3,13 +3,13 @@
 
 #include "ArrowKeyNavigation.h"
 #include "ClickablePicture.h"
-#include "DesktopCentre.h"
+#include "DesktopPlacement.h"
 #include "EditBox.h"
+#include "Fonts.h"
 #include "PushButton.h"
 #include "ResultListView.h"
+#include "Unit1.h"
 
-#include <QDialog>
-#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
@@ -19,30 +19,6 @@
 using namespace skyvarna;
 
 namespace {
-
-QFont pixelFont(const QString& family, int pixels, QFont::Weight weight = QFont::Normal)
-{
-    QFont font;
-    font.setFamilies({family, QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()});
-    font.setPixelSize(pixels);
-    font.setWeight(weight);
-    return font;
-}
-
-QFont windowFont()
-{
-    return pixelFont(QStringLiteral("MS Sans Serif"), 11);
-}
-
-QFont controlFont()
-{
-    return pixelFont(QStringLiteral("Tahoma"), 11);
-}
-
-QFont detailFont()
-{
-    return pixelFont(QStringLiteral("Tahoma"), 13, QFont::Bold);
-}
 
 QFrame* makePanel(const QString& name, QWidget* parent)
 {
@@ -281,5 +257,5 @@ void TAirportForm::ListBox1KeyDown(int key)
 void TAirportForm::AirportsAZ1Click()
 {
     if (about_)
-        about_->exec();
+        about_->ShowModal();
 }

@@ -8,11 +8,10 @@
 #include "ReferenceTables.h"
 #include "WebLinks.h"
 
-#include <QDialog>
 #include <QMainWindow>
-#include <QPointer>
 
 class QAction;
+class TForm1;
 
 class QFrame;
 class QLineEdit;
@@ -41,7 +40,7 @@ public:
     ~TAirportForm() override;
 
     /// The About window, created after this one, which "About.." shows modally.
-    void setAboutWindow(QDialog* about) { about_ = about; }
+    void setAboutWindow(TForm1* about) { about_ = about; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -79,7 +78,7 @@ private:
     // The hidden list boxes that hold the tables: ListBox2 the name table, ListBox3 the
     // code table, ListBox4 the airline table.
     const skyvarna::ReferenceTables tables_;
-    QPointer<QDialog> about_;
+    TForm1* about_ = nullptr;
 
     QWidget* const client_;
     skyvarna::ResultListView* const ListBox1;

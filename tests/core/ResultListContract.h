@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,16 @@ TYPED_TEST_P(ResultListContract, ReplacingRowsLeavesNoSelectionAtTheTop)
     EXPECT_EQ(list.rowText(19), "ROW 19");
     EXPECT_EQ(list.selectedRow(), -1);
     EXPECT_EQ(list.topRow(), 0);
+}
+
+TYPED_TEST_P(ResultListContract, TableHoldsTheRowsInOrder)
+{
+    ResultList& list = *this->list;
+    list.replaceRows(numberedRows(20));
+    const std::span<const std::string> rows = list.table().rows();
+    ASSERT_EQ(rows.size(), 20u);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(rows[static_cast<std::size_t>(i)], list.rowText(i));
 }
 
 TYPED_TEST_P(ResultListContract, IndexesOutsideTheRowsRaiseListIndexError)
@@ -128,7 +139,7 @@ TYPED_TEST_P(ResultListContract, SelectingOutsideTheRowsLeavesNoneSelected)
 }
 
 REGISTER_TYPED_TEST_SUITE_P(ResultListContract, ReplacingRowsLeavesNoSelectionAtTheTop,
-                            IndexesOutsideTheRowsRaiseListIndexError,
+                            TableHoldsTheRowsInOrder, IndexesOutsideTheRowsRaiseListIndexError,
                             SelectingScrollsJustFarEnoughToShowTheRow,
                             SelectingTheSelectedRowDoesNotScroll,
                             TopRowStopsWhereTheLastRowIsAtTheBottom,

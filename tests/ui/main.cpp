@@ -1,4 +1,6 @@
-// The window tests' entry point: one application object for every test, the program's own.
+// The window tests' entry point: one application object for every test, the program's
+// own, with the program's fonts.
+#include "Fonts.h"
 #include "SkyvarnaApplication.h"
 
 #include <gtest/gtest.h>
@@ -11,5 +13,6 @@ int main(int argc, char** argv)
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
     skyvarna::SkyvarnaApplication application(argc, argv);
+    skyvarna::loadWindowFonts();
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,170 @@
+// The About window at work: its links, its keys, its focus and where it shows.
+#include "AboutWindowFixture.h"
+#include "DesktopPlacement.h"
+#include "WebAddresses.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace skyvarna {
+namespace {
+
+const std::vector<std::string> kPublisherOnce{std::string(PublisherURL)};
+
+TEST_F(AboutWindowTest, OnlyADoubleClickOnThePictureOpensThePublishersSite)
+{
+    auto* image = control<QLabel>("Image1");
+    ASSERT_NE(image, nullptr);
+    showModalAnd([&] {
+        // Through the window, which turns a second press into a double-click.
+        QWindow* window = form.windowHandle();
+        const QPoint onPicture = image->mapTo(&form, QPoint(40, 40));
+        QTest::mouseClick(window, Qt::LeftButton, {}, onPicture);
+        EXPECT_TRUE(opened.empty());
+        QTest::mouseDClick(window, Qt::RightButton, {}, onPicture);
+        EXPECT_TRUE(opened.empty());
+        QTest::mouseDClick(window, Qt::LeftButton, {}, onPicture);
+        EXPECT_EQ(opened, kPublisherOnce);
+        EXPECT_TRUE(form.isVisible());
+    });
+}
+
+TEST_F(AboutWindowTest, TheWebsiteButtonOpensThePublishersSiteAndLeavesTheFocus)
+{
+    const char* focusedControls[] = {"Button1", "Memo1"};
+    for (const char* focused : focusedControls) {
+        SCOPED_TRACE(focused);
+        opened.clear();
+        showModalAnd([&] {
+            control<QWidget>(focused)->setFocus(Qt::OtherFocusReason);
+            QTest::mouseClick(control<QToolButton>("SpeedButton1"), Qt::LeftButton);
+            EXPECT_EQ(opened, kPublisherOnce);
+            EXPECT_EQ(form.focusWidget()->objectName(), QString::fromLatin1(focused));
+            EXPECT_TRUE(form.isVisible());
+        });
+    }
+}
+
+TEST_F(AboutWindowTest, OnlyTheOkButtonClosesFromTheKeyboard)
+{
+    struct Case
+    {
+        const char* focused;
+        Qt::Key key;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"Button1", Qt::Key_Escape, false}, {"Memo1", Qt::Key_Escape, false},
+        {"Button1", Qt::Key_Return, true},  {"Button1", Qt::Key_Enter, true},
+        {"Button1", Qt::Key_Space, true},   {"Memo1", Qt::Key_Return, false},
+        {"Memo1", Qt::Key_Space, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.focused << " key " << Qt::Key(c.key));
+        const bool ended = showModalAnd([&] {
+            control<QWidget>(c.focused)->setFocus(Qt::TabFocusReason);
+            press(c.key);
+        });
+        EXPECT_EQ(ended, c.closes);
+        EXPECT_TRUE(opened.empty());
+    }
+}
+
+TEST_F(AboutWindowTest, ClickingOkOrTheCloseBoxEndsTheShowingAndKeepsTheWindow)
+{
+    EXPECT_TRUE(
+        showModalAnd([&] { QTest::mouseClick(control<QPushButton>("Button1"), Qt::LeftButton); }));
+    EXPECT_TRUE(showModalAnd([&] { form.windowHandle()->close(); }));
+    // Hidden, not destroyed: it shows again.
+    EXPECT_TRUE(showModalAnd([&] {
+        EXPECT_TRUE(form.isVisible());
+        form.close();
+    }));
+}
+
+TEST_F(AboutWindowTest, TabMovesBetweenTheOkButtonAndTheMemoOnly)
+{
+    showModalAnd([&] {
+        ASSERT_NE(form.focusWidget(), nullptr);
+        EXPECT_EQ(form.focusWidget()->objectName(), QStringLiteral("Button1"));
+        const char* forward[] = {"Memo1", "Button1", "Memo1"};
+        for (const char* next : forward) {
+            press(Qt::Key_Tab);
+            EXPECT_EQ(form.focusWidget()->objectName(), QString::fromLatin1(next));
+        }
+        const char* backward[] = {"Button1", "Memo1"};
+        for (const char* previous : backward) {
+            press(Qt::Key_Backtab, Qt::ShiftModifier);
+            EXPECT_EQ(form.focusWidget()->objectName(), QString::fromLatin1(previous));
+        }
+    });
+}
+
+TEST_F(AboutWindowTest, ALaterShowingKeepsTheFocusWhereItWasLeft)
+{
+    showModalAnd([&] {
+        press(Qt::Key_Tab);
+        form.close();
+    });
+    showModalAnd([&] {
+        ASSERT_NE(form.focusWidget(), nullptr);
+        EXPECT_EQ(form.focusWidget()->objectName(), QStringLiteral("Memo1"));
+        EXPECT_EQ(QApplication::focusWidget(), form.focusWidget());
+    });
+}
+
+TEST_F(AboutWindowTest, TheFirstShowingCentresLaterOnesKeepTheMovedPlace)
+{
+    QPoint first;
+    showModalAnd([&] { first = form.frameGeometry().topLeft(); });
+    EXPECT_EQ(first, desktopCentredPosition(desktopRect(), form.frameGeometry().size()));
+
+    const QPoint moved = first + QPoint(-37, 21);
+    showModalAnd([&] { form.move(moved); });
+    QPoint again;
+    showModalAnd([&] { again = form.frameGeometry().topLeft(); });
+    EXPECT_EQ(again, moved);
+}
+
+TEST(AboutWindowOverLookup, TakesTheInputWhileShowingAndChangesNothingBehind)
+{
+    // A stand-in for the lookup window: a search box with text and the focus.
+    QWidget lookup;
+    auto* search = new QLineEdit(QStringLiteral("fr"), &lookup);
+    auto* exit = new QPushButton(QStringLiteral("Exit"), &lookup);
+    int exitClicks = 0;
+    QObject::connect(exit, &QPushButton::clicked, [&] { ++exitClicks; });
+    auto* layout = new QVBoxLayout(&lookup);
+    layout->addWidget(search);
+    layout->addWidget(exit);
+    lookup.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&lookup));
+    search->setFocus();
+    search->setCursorPosition(1);
+
+    TForm1 form([](const std::string&) {});
+    QTimer::singleShot(0, &form, [&] {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+        EXPECT_EQ(QApplication::activeModalWidget(), &form);
+        // Through the window system, where a modal window blocks the others.
+        QTest::mouseClick(lookup.windowHandle(), Qt::LeftButton, {}, exit->geometry().center());
+        EXPECT_EQ(exitClicks, 0);
+        form.close();
+    });
+    form.ShowModal();
+
+    EXPECT_EQ(search->text(), QStringLiteral("fr"));
+    EXPECT_EQ(search->cursorPosition(), 1);
+    EXPECT_EQ(lookup.focusWidget(), search);
+    QTest::mouseClick(lookup.windowHandle(), Qt::LeftButton, {}, exit->geometry().center());
+    EXPECT_EQ(exitClicks, 1);
+}
+
+} // namespace
+} // namespace skyvarna

@@ -1,0 +1,33 @@
+// Centring a window on the desktop that spans all monitors.
+#include "DesktopPlacement.h"
+
+#include <gtest/gtest.h>
+
+namespace skyvarna {
+namespace {
+
+TEST(DesktopCentredPosition, HalvesDropTheirRemainderAndStopAtTheEdges)
+{
+    struct Case
+    {
+        const char* what;
+        QRect desktop;
+        QSize outer;
+        QPoint place;
+    };
+    const Case cases[] = {
+        {"even sizes", {0, 0, 1024, 768}, {324, 294}, {350, 237}},
+        {"odd sizes", {0, 0, 1025, 769}, {331, 301}, {347, 234}},
+        {"monitor left of the primary", {-1280, 0, 2304, 1024}, {324, 294}, {-290, 365}},
+        {"monitor above the primary", {0, -600, 800, 1368}, {100, 100}, {350, 34}},
+        {"wider than the desktop", {0, 0, 300, 768}, {324, 294}, {0, 237}},
+        {"taller than the desktop", {-100, -50, 800, 200}, {324, 294}, {138, -50}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(desktopCentredPosition(c.desktop, c.outer), c.place);
+    }
+}
+
+} // namespace
+} // namespace skyvarna

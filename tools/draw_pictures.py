@@ -1,0 +1,215 @@
+#!/usr/bin/python3
+"""Draws the program's pictures: the three banners, the About picture and the window icon.
+
+Run from the repository root:
+
+    /usr/bin/python3 tools/draw_pictures.py
+
+It needs Debian's python3-pil and fonts-dejavu-core (apt-get install python3-pil
+fonts-dejavu-core) and writes 24-bit RGB PNG files into ui/pictures/, which the build
+embeds as Qt resources. The output depends only on this script and the fonts, so a second
+run writes the same bytes.
+"""
+
+import math
+from pathlib import Path
+
+from PIL import Image, ImageDraw, ImageFont
+
+OUT = Path(__file__).resolve().parent.parent / "ui" / "pictures"
+FONTS = Path("/usr/share/fonts/truetype/dejavu")
+
+# Shapes are drawn this many times larger and scaled down, which smooths their edges;
+# text is drawn afterwards at the final size, where FreeType's hinting keeps it sharp.
+SCALE = 4
+
+
+def font(name, size):
+    return ImageFont.truetype(str(FONTS / name), size)
+
+
+SANS = "DejaVuSans.ttf"
+BOLD = "DejaVuSans-Bold.ttf"
+CONDENSED = "DejaVuSansCondensed.ttf"
+CONDENSED_BOLD = "DejaVuSansCondensed-Bold.ttf"
+SERIF_BOLD = "DejaVuSerif-Bold.ttf"
+
+
+def blend(a, b, t):
+    return tuple(round(x + (y - x) * t) for x, y in zip(a, b))
+
+
+def vertical_gradient(size, top, bottom):
+    width, height = size
+    image = Image.new("RGB", size)
+    draw = ImageDraw.Draw(image)
+    for y in range(height):
+        draw.line([(0, y), (width, y)], fill=blend(top, bottom, y / max(1, height - 1)))
+    return image
+
+
+class Canvas:
+    """A picture of the final size with a large drawing layer for smooth shapes."""
+
+    def __init__(self, size, top, bottom=None):
+        self.size = size
+        large = (size[0] * SCALE, size[1] * SCALE)
+        self.large = vertical_gradient(large, top, bottom or top)
+        self.shapes = ImageDraw.Draw(self.large)
+        self.image = None
+
+    def s(self, *values):
+        """Final-size coordinates to the large layer's."""
+        return [v * SCALE for v in values]
+
+    def finish_shapes(self):
+        self.image = self.large.resize(self.size, Image.LANCZOS)
+        self.text = ImageDraw.Draw(self.image)
+
+    def centred_text(self, centre_x, top, text, face, fill):
+        left, _, right, _ = self.text.textbbox((0, 0), text, font=face)
+        self.text.text((centre_x - (right - left) / 2 - left, top), text, font=face, fill=fill)
+
+    def save(self, name):
+        self.image.convert("RGB").save(OUT / name, format="PNG", optimize=True)
+
+
+def draw_hullway():
+    """A news and information portal: a newspaper sheet beside the name."""
+    c = Canvas((175, 64), (21, 78, 140), (10, 44, 92))
+    d = c.shapes
+    # A thin bright band at the bottom, where the portal's subtitle stands.
+    d.rectangle(c.s(0, 47, 175, 64), fill=(240, 244, 250))
+    d.rectangle(c.s(0, 46, 175, 47), fill=(250, 176, 40))
+    # The newspaper: a sheet with a headline bar and lines of text.
+    d.rounded_rectangle(c.s(8, 8, 38, 42), radius=2 * SCALE, fill=(255, 255, 255))
+    d.rectangle(c.s(12, 12, 34, 17), fill=(200, 40, 40))
+    d.rectangle(c.s(12, 20, 21, 29), fill=(21, 78, 140))
+    for y in (20, 23, 26, 29):
+        d.rectangle(c.s(23, y, 34, y + 1), fill=(120, 130, 145))
+    for y in (32, 35, 38):
+        d.rectangle(c.s(12, y, 34, y + 1), fill=(120, 130, 145))
+    c.finish_shapes()
+    c.text.text((45, 7), "Hullway", font=font(BOLD, 24), fill=(255, 255, 255))
+    c.text.text((47, 34), "news · info · links", font=font(SANS, 9), fill=(170, 200, 235))
+    c.centred_text(87.5, 49, "Информационный портал", font(CONDENSED_BOLD, 10), (10, 44, 92))
+    c.save("hullway.png")
+
+
+def draw_keelnet():
+    """A maritime catalogue and directory: a ship's wheel over the sea."""
+    c = Canvas((168, 68), (230, 242, 250), (190, 220, 240))
+    d = c.shapes
+    # The sea along the bottom, two rows of waves.
+    d.rectangle(c.s(0, 50, 168, 68), fill=(18, 70, 120))
+    for row, colour in ((48, (40, 110, 170)), (54, (70, 140, 195))):
+        for x in range(-6, 170, 12):
+            d.chord(c.s(x, row, x + 12, row + 6), 180, 360, fill=colour)
+    # The ship's wheel: a ring, eight spokes with handles, a hub.
+    cx, cy, r = 26, 25, 15
+    navy = (18, 55, 100)
+    for k in range(8):
+        a = math.pi * k / 4
+        outer = (cx + (r + 5) * math.cos(a), cy + (r + 5) * math.sin(a))
+        d.line(c.s(cx, cy, *outer), fill=navy, width=2 * SCALE)
+        d.ellipse(c.s(outer[0] - 2, outer[1] - 2, outer[0] + 2, outer[1] + 2), fill=navy)
+    d.ellipse(c.s(cx - r, cy - r, cx + r, cy + r), outline=navy, width=3 * SCALE)
+    d.ellipse(c.s(cx - 4, cy - 4, cx + 4, cy + 4), fill=(200, 150, 40), outline=navy,
+              width=SCALE)
+    c.finish_shapes()
+    c.text.text((52, 6), "Keelnet", font=font(BOLD, 23), fill=navy)
+    c.text.text((54, 33), "ships · ports · firms", font=font(CONDENSED, 9), fill=(18, 70, 120))
+    # The sea band ends 3 rows above the picture's bottom edge, which its frame hides.
+    c.centred_text(84, 51, "Морской каталог-справочник", font(CONDENSED_BOLD, 9), (255, 255, 255))
+    c.save("keelnet.png")
+
+
+def draw_book(d, c, left, top, width, height, cover, spine):
+    """A closed book seen from the front, its pages showing at the right edge."""
+    d.rectangle(c.s(left + 2, top + 2, left + width + 2, top + height + 2), fill=(150, 150, 150))
+    d.rectangle(c.s(left + 3, top + 1, left + width + 1, top + height), fill=(250, 248, 240))
+    d.rounded_rectangle(c.s(left, top, left + width - 1, top + height), radius=SCALE,
+                        fill=cover)
+    d.rectangle(c.s(left, top, left + 3, top + height), fill=spine)
+
+
+def draw_seavox_banner():
+    """The publisher's English-Russian dictionary: a book and the name."""
+    c = Canvas((157, 67), (255, 255, 255), (225, 236, 248))
+    d = c.shapes
+    crimson, dark = (170, 25, 40), (110, 10, 25)
+    d.rectangle(c.s(0, 0, 157, 3), fill=crimson)
+    draw_book(d, c, 8, 12, 30, 42, crimson, dark)
+    d.rectangle(c.s(14, 20, 34, 21), fill=(240, 200, 90))
+    d.rectangle(c.s(14, 44, 34, 45), fill=(240, 200, 90))
+    c.finish_shapes()
+    c.centred_text(24, 25, "EN", font(BOLD, 8), (255, 255, 255))
+    c.centred_text(24, 34, "RU", font(BOLD, 8), (255, 255, 255))
+    c.text.text((47, 8), "Seavox", font=font(SERIF_BOLD, 22), fill=crimson)
+    c.text.text((48, 36), "English ↔ Русский", font=font(CONDENSED_BOLD, 10), fill=(30, 40, 70))
+    c.text.text((48, 50), "dictionary · Tolvane", font=font(CONDENSED, 9), fill=(90, 100, 120))
+    c.save("seavox-banner.png")
+
+
+def draw_seavox_about():
+    """The dictionary's advertisement in the About window: its cover, name and languages."""
+    c = Canvas((92, 91), (250, 250, 252), (215, 228, 245))
+    d = c.shapes
+    crimson, dark = (170, 25, 40), (110, 10, 25)
+    draw_book(d, c, 26, 6, 38, 50, crimson, dark)
+    d.rectangle(c.s(32, 14, 60, 15), fill=(240, 200, 90))
+    d.rectangle(c.s(32, 47, 60, 48), fill=(240, 200, 90))
+    d.rectangle(c.s(0, 78, 92, 91), fill=crimson)
+    # A gold rule between the two language codes.
+    d.rectangle(c.s(39, 32, 53, 33), fill=(240, 200, 90))
+    c.finish_shapes()
+    c.centred_text(46, 19, "EN", font(BOLD, 10), (255, 255, 255))
+    c.centred_text(46, 36, "RU", font(BOLD, 10), (255, 255, 255))
+    c.centred_text(46, 60, "Seavox", font(SERIF_BOLD, 14), crimson)
+    c.centred_text(46, 79, "Tolvane", font(CONDENSED_BOLD, 9), (255, 255, 255))
+    c.save("seavox-about.png")
+
+
+def draw_icon():
+    """Skyvarna: an airliner climbing over a runway, on a sky-blue tile."""
+    c = Canvas((48, 48), (70, 150, 225), (20, 80, 160))
+    d = c.shapes
+    # Runway in perspective along the bottom, with its centre line.
+    d.polygon(c.s(14, 48, 34, 48, 27, 34, 21, 34), fill=(60, 65, 75))
+    for y0, y1 in ((45, 47), (40, 42), (36, 37)):
+        d.rectangle(c.s(23.6, y0, 24.4, y1), fill=(255, 255, 255))
+
+    # The plane, drawn pointing right and turned to climb towards the top right.
+    def plane_point(x, y):
+        a = math.radians(-35)
+        px, py = 24 + 0.85 * x, 19 + 0.85 * y
+        return (24 + (px - 24) * math.cos(a) - (py - 19) * math.sin(a),
+                19 + (px - 24) * math.sin(a) + (py - 19) * math.cos(a))
+
+    def shape(points):
+        flat = []
+        for x, y in points:
+            flat.extend(plane_point(x, y))
+        return c.s(*flat)
+
+    white = (255, 255, 255)
+    d.polygon(shape([(-18, -1.6), (14, -1.8), (18, 0), (14, 1.8), (-18, 1.6)]), fill=white)
+    d.polygon(shape([(-2, -1), (4, -1), (-6, -15), (-9, -15)]), fill=white)
+    d.polygon(shape([(-2, 1), (4, 1), (-6, 15), (-9, 15)]), fill=white)
+    d.polygon(shape([(-17, -1), (-13, -1), (-18, -7), (-20, -7)]), fill=white)
+    d.polygon(shape([(-17, 1), (-13, 1), (-18, 7), (-20, 7)]), fill=white)
+    c.finish_shapes()
+    c.save("skyvarna-icon.png")
+
+
+def main():
+    OUT.mkdir(parents=True, exist_ok=True)
+    draw_hullway()
+    draw_keelnet()
+    draw_seavox_banner()
+    draw_seavox_about()
+    draw_icon()
+
+
+if __name__ == "__main__":
+    main()

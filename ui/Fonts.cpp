@@ -1,0 +1,56 @@
+// Loading the window fonts and the fonts each control uses.
+#include "Fonts.h"
+
+#include <QDir>
+#include <QFontDatabase>
+
+namespace skyvarna {
+
+namespace {
+
+QFont pixelFont(const QString& family, int pixels, QFont::Weight weight = QFont::Normal)
+{
+    // The system's sans stands second, so that Qt takes it when the family is missing
+    // instead of whatever its own substitution would choose.
+    QFont font;
+    font.setFamilies({family, QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()});
+    font.setPixelSize(pixels);
+    font.setWeight(weight);
+    return font;
+}
+
+} // namespace
+
+int loadWindowFonts(const QString& directory)
+{
+    const QDir dir(directory);
+    int added = 0;
+    for (const char* file : {"ms_sans_serif.ttf", "tahoma.ttf", "tahomabd.ttf"}) {
+        const QString path = dir.filePath(QString::fromLatin1(file));
+        if (QFile::exists(path) && QFontDatabase::addApplicationFont(path) != -1)
+            ++added;
+    }
+    return added;
+}
+
+QFont windowFont()
+{
+    return pixelFont(QStringLiteral("MS Sans Serif"), 11);
+}
+
+QFont controlFont()
+{
+    return pixelFont(QStringLiteral("Tahoma"), 11);
+}
+
+QFont detailFont()
+{
+    return pixelFont(QStringLiteral("Tahoma"), 13, QFont::Bold);
+}
+
+QFont memoFont()
+{
+    return pixelFont(QStringLiteral("Tahoma"), 9);
+}
+
+} // namespace skyvarna

@@ -1,0 +1,193 @@
+// The About window's controls and its three handlers.
+#include "Unit1.h"
+
+#include "DesktopPlacement.h"
+#include "Fonts.h"
+#include "WebAddresses.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QToolButton>
+
+namespace {
+
+QString fromView(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+/// A label of the About window: Tahoma, sized to its text, at its place.
+QLabel* addLabel(QWidget* parent, const char* name, const QString& text, int left, int top)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(skyvarna::controlFont());
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+} // namespace
+
+TForm1::TForm1(skyvarna::OpenAddress open, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      open_(std::move(open))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("About.."));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/skyvarna-icon.png")));
+    setFont(skyvarna::windowFont());
+    setFixedSize(324, 294);
+
+    // Created in stacking order: later controls lie above earlier ones.
+    SpeedButton1 = new QToolButton(this);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setText(QStringLiteral("Visit our website ") +
+                          fromView(skyvarna::withoutScheme(skyvarna::PublisherURL)));
+    SpeedButton1->setFont(skyvarna::controlFont());
+    SpeedButton1->setFocusPolicy(Qt::NoFocus);
+    SpeedButton1->setGeometry(8, 224, 310, 33);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
+
+    Label2 = addLabel(this, "Label2", QStringLiteral("Предлагаем вашему вниманию:"), 72, 104);
+
+    Button1 = new QPushButton(QStringLiteral("Ok"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setFont(skyvarna::controlFont());
+    Button1->setAutoDefault(false);
+    Button1->setGeometry(243, 263, 75, 25);
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+
+    createPanel1();
+    createPanel2();
+    createMemo1();
+
+    // Only the button and the memo take the focus; the first showing starts on the button.
+    setTabOrder(Button1, Memo1);
+    Button1->setFocus();
+}
+
+void TForm1::createPanel1()
+{
+    // A lowered outer and a raised inner bevel of one pixel each: an etched frame.
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Panel1->setLineWidth(1);
+    Panel1->setMidLineWidth(0);
+    Panel1->setGeometry(8, 8, 310, 89);
+    // The blanks line the values up in Tahoma.
+    addLabel(Panel1, "Label3", QStringLiteral("Program:          Skyvarna A-Z (c) 2003"), 8, 7);
+    addLabel(Panel1, "Label4", QStringLiteral("Developer:        Tolvane Solutions"), 8, 26);
+    addLabel(Panel1, "Label5", QStringLiteral("Status:             Freeware"), 8, 45);
+    addLabel(Panel1, "Label1", QStringLiteral("Version:            1.01"), 8, 64);
+}
+
+void TForm1::createPanel2()
+{
+    Panel2 = new QFrame(this);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel2->setLineWidth(1);
+    Panel2->setGeometry(8, 128, 95, 93);
+
+    // The picture is drawn at its own size from the top left; the rest of its area
+    // shows the panel's bevel.
+    Image1 = new QLabel(Panel2);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/seavox-about.png")));
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1->setGeometry(1, 1, 94, 92);
+    Image1->setCursor(Qt::PointingHandCursor);
+    Image1->setToolTip(QStringLiteral("Seavox"));
+    Image1->installEventFilter(this);
+}
+
+void TForm1::createMemo1()
+{
+    Memo1 = new QTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setFont(skyvarna::memoFont());
+    Memo1->setGeometry(108, 128, 209, 93);
+    Memo1->setReadOnly(true);
+    // Read-only, yet the caret and the keyboard still move through the text.
+    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setPlainText(QStringList{
+        QString(),
+        QStringLiteral("Seavox 3.0"),
+        QStringLiteral("Электронный словарь общей и морской"),
+        QStringLiteral("лексики с транскрипцией и примерами"),
+        QStringLiteral("Англо-русский и русско-английский"),
+        QStringLiteral("Для приобретения обращайтесь по адресу:"),
+        fromView(skyvarna::PublisherURL),
+    }
+                            .join(QLatin1Char('\n')));
+    QTextOption centred = Memo1->document()->defaultTextOption();
+    centred.setAlignment(Qt::AlignHCenter);
+    Memo1->document()->setDefaultTextOption(centred);
+}
+
+void TForm1::ShowModal()
+{
+    exec();
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    if (!placed_) {
+        skyvarna::centreOnDesktop(*this);
+        placed_ = true;
+    }
+    QDialog::showEvent(event);
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        // No button cancels this window.
+        event->accept();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // A focused push button is clicked by Enter, default button or not.
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+            button->click();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Image1 && event->type() == QEvent::MouseButtonDblClick &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        Image1DblClick();
+    return QDialog::eventFilter(watched, event);
+}
+
+void TForm1::Button1Click()
+{
+    close();
+}
+
+void TForm1::Image1DblClick()
+{
+    open_(std::string(skyvarna::PublisherURL));
+}
+
+void TForm1::SpeedButton1Click()
+{
+    open_(std::string(skyvarna::PublisherURL));
+}

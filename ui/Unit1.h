@@ -1,0 +1,51 @@
+// The About window: the product's name, maker, status and version, and an advertisement
+// for the publisher's dictionary with two links to the publisher's site.
+#pragma once
+
+#include "WebLinks.h"
+
+#include <QDialog>
+
+class QLabel;
+class QFrame;
+class QPushButton;
+class QTextEdit;
+class QToolButton;
+
+class TForm1 : public QDialog
+{
+    Q_OBJECT
+
+public:
+    /// `open` opens a web address: the browser launcher in the program, a recorder in tests.
+    explicit TForm1(skyvarna::OpenAddress open, QWidget* parent = nullptr);
+
+    /// Shows the window modally; returns when it has been closed. The first showing
+    /// centres it on the desktop, later ones keep the place where the user left it.
+    void ShowModal();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Button1Click();
+    void Image1DblClick();
+    void SpeedButton1Click();
+
+    void createPanel1();
+    void createPanel2();
+    void createMemo1();
+
+    skyvarna::OpenAddress open_;
+    bool placed_ = false;
+
+    QToolButton* SpeedButton1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QFrame* Panel1 = nullptr;
+    QFrame* Panel2 = nullptr;
+    QLabel* Image1 = nullptr;
+    QTextEdit* Memo1 = nullptr;
+};
