@@ -18,7 +18,6 @@ class QLineEdit;
 class QMenu;
 
 namespace skyvarna {
-class ArrowKeyNavigation;
 class EditBox;
 class ClickablePicture;
 class PushButton;
@@ -103,7 +102,6 @@ private:
     QAction* Exit1 = nullptr;
     QAction* WorldAirportsWebsites1 = nullptr;
     QAction* AirportsAZ1 = nullptr;
-    skyvarna::ArrowKeyNavigation* navigation_ = nullptr;
 
     skyvarna::LineEditTextBox searchBox_;
     skyvarna::LineEditTextBox detailLine_;
