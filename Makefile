@@ -1,18 +1,35 @@
 # Quick start: `make run` starts the program, `make test` runs every test headless.
 # Both first install the Debian packages that are missing, then configure and build.
+# `make test` runs the tests twice: in build/ and, built with AddressSanitizer and
+# UndefinedBehaviorSanitizer, in build-asan/. `make fuzz` runs the fuzzers (clang) for
+# FUZZ_SECONDS each. `make package` makes the Debian package in build/.
 
 BUILD := build
+ASAN_BUILD := build-asan
+FUZZ_BUILD := build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS := $(shell nproc)
+# desktop-file-utils and appstream check the installed desktop files; dpkg-dev gives
+# dpkg-shlibdeps, which works out the Debian package's Depends.
 APT_PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev libglib2.0-dev \
-                libgtest-dev libgmock-dev libbenchmark-dev fonts-wine
+                libgtest-dev libgmock-dev libbenchmark-dev fonts-wine \
+                desktop-file-utils appstream dpkg-dev
+# libFuzzer comes with clang's runtime libraries.
+FUZZ_PACKAGES := clang libclang-rt-14-dev
 
-.PHONY: all deps build run test
+# Only `make bench` needs these: hyperfine times the start-up twins as whole processes,
+# GNU time reads their peak RSS.
+BENCH_BUILD := build-bench
+BENCH_PACKAGES := hyperfine time
+
+.PHONY: all deps bench-deps fuzz-deps build run test bench fuzz package
 
 all: build
 
-# dpkg-query tells what is there; apt runs only for what is missing.
-deps:
-	@missing=$$(for p in $(APT_PACKAGES); do \
+# Installs those of the packages $(1) that are missing: dpkg-query tells what is there;
+# apt runs only for what is missing.
+define install_missing
+	@missing=$$(for p in $(1); do \
 	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed$$' || echo $$p; \
 	done); \
 	if [ -n "$$missing" ]; then \
@@ -21,9 +38,27 @@ deps:
 	    $$sudo apt-get update && \
 	    DEBIAN_FRONTEND=noninteractive $$sudo apt-get install -y --no-install-recommends $$missing; \
 	fi
+endef
+
+deps:
+	$(call install_missing,$(APT_PACKAGES))
+
+bench-deps: deps
+	$(call install_missing,$(BENCH_PACKAGES))
+
+fuzz-deps:
+	$(call install_missing,$(FUZZ_PACKAGES))
 
 $(BUILD)/build.ninja: | deps
 	cmake -S . -B $(BUILD) -G Ninja
+
+$(ASAN_BUILD)/build.ninja: | deps
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DSKYVARNA_SANITIZE=ON
+
+# The fuzzers need only the libraries they fuzz, so the window is left out.
+$(FUZZ_BUILD)/build.ninja: | deps fuzz-deps
+	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DSKYVARNA_SANITIZE=ON \
+	    -DSKYVARNA_BUILD_FUZZ=ON -DSKYVARNA_BUILD_UI=OFF
 
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) --parallel $(JOBS)
@@ -31,5 +66,22 @@ build: deps $(BUILD)/build.ninja
 run: build
 	./$(BUILD)/ui/skyvarna
 
-test: build
+test: build $(ASAN_BUILD)/build.ninja
+	cmake --build $(ASAN_BUILD) --parallel $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure --parallel $(JOBS)
+	ctest --test-dir $(ASAN_BUILD) --output-on-failure --parallel $(JOBS)
+
+fuzz: deps fuzz-deps $(FUZZ_BUILD)/build.ninja
+	cmake --build $(FUZZ_BUILD) --parallel $(JOBS) --target fuzzers
+	fuzz/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+package: build
+	cd $(BUILD) && cpack
+
+# Benchmarks in a Release build of their own; prints each figure's ratio to its floor.
+$(BENCH_BUILD)/build.ninja: | deps
+	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DSKYVARNA_BUILD_BENCH=ON
+
+bench: bench-deps $(BENCH_BUILD)/build.ninja
+	cmake --build $(BENCH_BUILD) --parallel $(JOBS) --target benchmarks
+	$(BENCH_BUILD)/bench/search_bench

@@ -1,12 +1,18 @@
 # skyvarna_add_test(NAME SOURCES ... LIBRARIES ... [GUI])
 # One test executable per library, registered with CTest test by test. GUI tests run
-# on Qt's offscreen platform, whoever starts them.
+# on Qt's offscreen platform, whoever starts them; in a sanitizer build every test also
+# carries the sanitizers' runtime options.
 include(GoogleTest)
 
 function(skyvarna_add_test name)
     cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBRARIES" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gtest GTest::gmock)
+    if(SKYVARNA_SANITIZE)
+        target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/sanitizers/SanitizerDefaults.cpp)
+        target_compile_definitions(${name} PRIVATE
+            SKYVARNA_LSAN_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/tests/sanitizers/lsan.supp")
+    endif()
     set(environment "")
     if(ARG_GUI)
         set(environment "QT_QPA_PLATFORM=offscreen")

@@ -14,7 +14,7 @@ public:
     /// `onChange` runs after every change of the text, as a text box's change event.
     void setOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
 
-    std::string text() const override { return text_; }
+    const std::string& text() const override { return text_; }
     void setText(const std::string& text) override
     {
         if (text == text_)

@@ -11,7 +11,9 @@ class TextBox
 public:
     virtual ~TextBox() = default;
 
-    virtual std::string text() const = 0;
+    /// The whole text; the reference holds until the text next changes, so that the
+    /// search reads even a long pasted text without copying it.
+    virtual const std::string& text() const = 0;
     /// Shows `text`; setting the text it already shows does nothing.
     virtual void setText(const std::string& text) = 0;
     /// Empties the box and raises its change event, also when it was already empty.

@@ -23,9 +23,18 @@ void LookupModes::FormShow()
     buttons_.Button2.setEnabled(false);
 }
 
-void LookupModes::Button2Click() { switchTo(Mode::ByCode); }
-void LookupModes::Button3Click() { switchTo(Mode::ByName); }
-void LookupModes::Button4Click() { switchTo(Mode::Airline); }
+void LookupModes::Button2Click()
+{
+    switchTo(Mode::ByCode);
+}
+void LookupModes::Button3Click()
+{
+    switchTo(Mode::ByName);
+}
+void LookupModes::Button4Click()
+{
+    switchTo(Mode::Airline);
+}
 
 void LookupModes::switchTo(Mode mode)
 {
@@ -36,14 +45,12 @@ void LookupModes::switchTo(Mode mode)
         Button& enableSecond;
         Button& disable;
     };
-    const Steps steps = mode == Mode::ByCode
-                            ? Steps{tables_.codeTable, buttons_.Button3, buttons_.Button4,
-                                    buttons_.Button2}
-                        : mode == Mode::ByName
-                            ? Steps{tables_.nameTable, buttons_.Button2, buttons_.Button4,
-                                    buttons_.Button3}
-                            : Steps{tables_.airlineTable, buttons_.Button3, buttons_.Button2,
-                                    buttons_.Button4};
+    const Steps steps =
+        mode == Mode::ByCode
+            ? Steps{tables_.codeTable, buttons_.Button3, buttons_.Button4, buttons_.Button2}
+        : mode == Mode::ByName
+            ? Steps{tables_.nameTable, buttons_.Button2, buttons_.Button4, buttons_.Button3}
+            : Steps{tables_.airlineTable, buttons_.Button3, buttons_.Button2, buttons_.Button4};
 
     buttons_.Button5.setEnabled(mode == Mode::Airline);
     list_.beginUpdate();

@@ -8,7 +8,12 @@
 
 namespace skyvarna {
 
-enum class Mode { ByCode, ByName, Airline };
+enum class Mode
+{
+    ByCode,
+    ByName,
+    Airline
+};
 
 /// The buttons whose enabled states record the mode.
 struct ModeButtons

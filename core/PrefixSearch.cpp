@@ -3,20 +3,22 @@
 
 #include "UpperText.h"
 
+#include <span>
 #include <string_view>
 
 namespace skyvarna {
 
 namespace {
 
-// UpperText of the first folded.size() bytes of `row` equals `folded`; a shorter row
-// never does. Folds byte by byte so that the scan allocates nothing.
-bool beginsWithFolded(std::string_view row, std::string_view folded)
+// UpperText of the first text.size() bytes of `row` equals UpperText of `text`; a
+// shorter row never does. Folds both sides byte by byte, so that the scan allocates
+// nothing and a long text that no row can match costs nothing to fold.
+bool beginsWithFolded(std::string_view row, std::string_view text)
 {
-    if (row.size() < folded.size())
+    if (row.size() < text.size())
         return false;
-    for (std::size_t k = 0; k < folded.size(); ++k) {
-        if (upperByte(row[k]) != folded[k])
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        if (upperByte(row[k]) != upperByte(text[k]))
             return false;
     }
     return true;
@@ -32,29 +34,30 @@ PrefixSearch::PrefixSearch(ResultList& list, const TextBox& searchBox, TextBox& 
 void PrefixSearch::Edit1Change()
 {
     list_.selectRow(0);
-    const std::string text = searchBox_.text();
-    const std::string folded = UpperText(text);
-    std::string report;
+    const std::string& text = searchBox_.text();
+    int lowest = -1;
+    int matches = 0;
     if (!text.empty()) {
-        const int count = list_.rowCount();
-        // Scans from the last row to the first without stopping, so that the match with
-        // the lowest index is handled last and is what stays selected.
-        for (int i = count - 1; i >= 0; --i) {
-            const std::string& row = list_.rowText(i);
-            if (!beginsWithFolded(row, folded))
-                continue;
-            report = row;
-            if (!listClicked_) {
-                list_.setTopRow(i);
-                listClicked_ = true;
-            }
-            if (listClicked_) {
-                list_.selectRow(i);
-                listClicked_ = false;
+        const std::span<const std::string> rows = list_.table().rows();
+        for (int i = static_cast<int>(rows.size()) - 1; i >= 0; --i) {
+            if (beginsWithFolded(rows[static_cast<std::size_t>(i)], text)) {
+                lowest = i;
+                ++matches;
             }
         }
     }
-    detailLine_.setText(report);
+    if (matches > 0) {
+        // Handling every match from the last to the first, each made the top row and
+        // selected, leaves the lowest one on top and selected, and each step undoes the
+        // one before; so only the lowest is applied, at the cost of one move of the list
+        // instead of one per match. A click in the list makes the first match handled
+        // only selected: with a single match, that one is only scrolled into view.
+        if (!listClicked_ || matches > 1)
+            list_.setTopRow(lowest);
+        list_.selectRow(lowest);
+        listClicked_ = false;
+    }
+    detailLine_.setText(matches > 0 ? list_.rowText(lowest) : std::string());
 }
 
 void PrefixSearch::ListBox1Click()

@@ -18,6 +18,9 @@ public:
     virtual int rowCount() const = 0;
     /// The whole text of row `index`; throws ListIndexError outside the rows.
     virtual const std::string& rowText(int index) const = 0;
+    /// All rows at once, in order: the table last given to replaceRows. The search
+    /// scans it directly, without a call per row.
+    virtual const Table& table() const = 0;
     /// Index of the selected row, -1 when none is.
     virtual int selectedRow() const = 0;
     /// Makes row `index` the only selected row and scrolls just far enough to show it;

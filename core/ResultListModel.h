@@ -13,6 +13,7 @@ public:
 
     int rowCount() const override { return rows_.count(); }
     const std::string& rowText(int index) const override { return rows_.row(index); }
+    const Table& table() const override { return rows_; }
     int selectedRow() const override { return selected_; }
     void selectRow(int index) override;
     int topRow() const override { return top_; }

@@ -20,8 +20,9 @@ std::string copyText(std::string_view text, long long from, long long count)
     if (count <= 0 || from > length)
         return {};
     const long long available = length - from + 1;
-    return std::string(text.substr(static_cast<std::size_t>(from - 1),
-                                   static_cast<std::size_t>(count < available ? count : available)));
+    return std::string(
+        text.substr(static_cast<std::size_t>(from - 1),
+                    static_cast<std::size_t>(count < available ? count : available)));
 }
 
 } // namespace skyvarna

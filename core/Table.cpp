@@ -8,7 +8,9 @@ ListIndexError::ListIndexError(long long index)
 {
 }
 
-Table::Table() : rows_(std::make_shared<const std::vector<std::string>>()) {}
+Table::Table() : rows_(std::make_shared<const std::vector<std::string>>())
+{
+}
 
 Table::Table(std::vector<std::string> rows)
     : rows_(std::make_shared<const std::vector<std::string>>(std::move(rows)))

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ public:
     int count() const { return static_cast<int>(rows_->size()); }
     /// Row `index` (from 0); throws ListIndexError outside the rows.
     const std::string& row(int index) const;
+    /// All rows, in order, without a copy.
+    std::span<const std::string> rows() const { return *rows_; }
     /// A copy of all rows, in order.
     std::vector<std::string> copyRows() const { return *rows_; }
 

@@ -1,17 +1,28 @@
 // The program's only case fold, on Windows-1251 bytes.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
 namespace skyvarna {
 
+namespace detail {
+// One entry per byte value, so that folding is a load and not a chain of branches that
+// mixed small and capital letters mispredict.
+inline constexpr std::array<unsigned char, 256> kUpperBytes = [] {
+    std::array<unsigned char, 256> table{};
+    for (int b = 0; b < 256; ++b)
+        table[b] = static_cast<unsigned char>((b >= 0x61 && b <= 0x7A) || b >= 0xE0 ? b - 0x20 : b);
+    return table;
+}();
+} // namespace detail
+
 /// Folds one byte: a..z (61h..7Ah) and the small Cyrillic letters (E0h..FFh) are lowered
 /// by 20h; every other byte, A0h and B8h among them, stays as it is.
 constexpr char upperByte(char c)
 {
-    const auto b = static_cast<unsigned char>(c);
-    return (b >= 0x61 && b <= 0x7A) || b >= 0xE0 ? static_cast<char>(b - 0x20) : c;
+    return static_cast<char>(detail::kUpperBytes[static_cast<unsigned char>(c)]);
 }
 
 /// A copy of `text` with every byte folded by upperByte; always as long as `text`.

@@ -36,10 +36,25 @@ void WebLinks::openSelectedAirline()
     open_(AirlineURL(list_.rowText(list_.selectedRow())));
 }
 
-void WebLinks::ListBox1DblClick() { openSelectedAirline(); }
-void WebLinks::Button5Click() { openSelectedAirline(); }
-void WebLinks::Image1Click() { open_(std::string(FirstBannerURL)); }
-void WebLinks::Image2Click() { open_(std::string(SecondBannerURL)); }
-void WebLinks::Image3Click() { open_(std::string(PublisherURL)); }
+void WebLinks::ListBox1DblClick()
+{
+    openSelectedAirline();
+}
+void WebLinks::Button5Click()
+{
+    openSelectedAirline();
+}
+void WebLinks::Image1Click()
+{
+    open_(std::string(FirstBannerURL));
+}
+void WebLinks::Image2Click()
+{
+    open_(std::string(SecondBannerURL));
+}
+void WebLinks::Image3Click()
+{
+    open_(std::string(PublisherURL));
+}
 
 } // namespace skyvarna

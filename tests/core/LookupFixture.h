@@ -18,46 +18,46 @@ namespace skyvarna::fixture {
 inline Table codeTable()
 {
     return Table({
-        "AAE : Annaba, Algeria : Les Salines ",            // 0
-        "AAL : Aalborg, Denmark : Aalborg ",               // 1
-        "ABZ : Aberdeen, Scotland, United Kingdom : Dyce ", // 2
-        "ACC : Accra, Ghana : Kotoka ",                    // 3
-        "ADD : Addis Ababa, Ethiopia : Bole ",             // 4
-        "ADQ : Kodiak, AK, USA ",                          // 5
-        "AGP : Malaga, Spain : Malaga ",                   // 6
-        "AJN : Anjouan, Comoros ",                         // 7
-        "AJA : Ajaccio, Corsica, France : Campo Dell Oro ", // 8
-        "AKL : Auckland, New Zealand : Auckland ",         // 9
-        "ALC : Alicante, Spain : Alicante ",               // 10
-        "ALG : Algiers, Algeria : Houari Boumediene ",     // 11
-        "AMM : Amman, Jordan : Queen Alia ",               // 12
-        "AMS : Amsterdam, Netherlands : Schiphol ",        // 13
-        "ANC : Anchorage, AK, USA : International ",       // 14
-        "ANU : Antigua, Antigua and Barbuda : V C Bird ",  // 15
-        "AOI : Ancona, Italy : Falconara ",                // 16
-        "AQJ\xA0: Aqaba, Jordan : Aqaba ",                 // 17
-        "AQP : Arequipa, Peru : Rodriguez Ballon ",        // 18
-        "BRU : Brussels, Belgium : Brussels ",             // 19
-        "CGB : Cuiaba, Mato Grosso, Brazil : ",            // 20
-        "FLR : Florence, Italy: Firenze ",                 // 21
-        "FRA : Frankfurt, Germany : Frankfurt ",           // 22
-        "FRB : Forbes, New South Wales, Australia ",       // 23
-        "FRE : Fera Island, Solomon Islands ",             // 24
-        "FRO : Floro, Norway : Flora ",                    // 25
-        "FRS : Flores, Guatemala : Santa Elena ",          // 26
-        "FRU : Bishkek, Kyrgyzstan : Manas ",              // 27
-        "FRW : Francistown, Botswana ",                    // 28
-        "HOU : Houston, TX, USA : Hobby ",                 // 29
-        "HOU : Houston, TX, USA : Hobby ",                 // 30
-        "IZO : Izumo, Japan",                              // 31
-        "LKL :\xA0Lakselv, Norway ",                       // 32
-        "MKK: Hoolehua, HI, USA : Municipal ",             // 33
-        "PGVPGV : Greenville, NC, USA ",                   // 34
-        "TDD : Trinidad, Bolivia: ",                       // 35
+        "AAE : Annaba, Algeria : Les Salines ",                 // 0
+        "AAL : Aalborg, Denmark : Aalborg ",                    // 1
+        "ABZ : Aberdeen, Scotland, United Kingdom : Dyce ",     // 2
+        "ACC : Accra, Ghana : Kotoka ",                         // 3
+        "ADD : Addis Ababa, Ethiopia : Bole ",                  // 4
+        "ADQ : Kodiak, AK, USA ",                               // 5
+        "AGP : Malaga, Spain : Malaga ",                        // 6
+        "AJN : Anjouan, Comoros ",                              // 7
+        "AJA : Ajaccio, Corsica, France : Campo Dell Oro ",     // 8
+        "AKL : Auckland, New Zealand : Auckland ",              // 9
+        "ALC : Alicante, Spain : Alicante ",                    // 10
+        "ALG : Algiers, Algeria : Houari Boumediene ",          // 11
+        "AMM : Amman, Jordan : Queen Alia ",                    // 12
+        "AMS : Amsterdam, Netherlands : Schiphol ",             // 13
+        "ANC : Anchorage, AK, USA : International ",            // 14
+        "ANU : Antigua, Antigua and Barbuda : V C Bird ",       // 15
+        "AOI : Ancona, Italy : Falconara ",                     // 16
+        "AQJ\xA0: Aqaba, Jordan : Aqaba ",                      // 17
+        "AQP : Arequipa, Peru : Rodriguez Ballon ",             // 18
+        "BRU : Brussels, Belgium : Brussels ",                  // 19
+        "CGB : Cuiaba, Mato Grosso, Brazil : ",                 // 20
+        "FLR : Florence, Italy: Firenze ",                      // 21
+        "FRA : Frankfurt, Germany : Frankfurt ",                // 22
+        "FRB : Forbes, New South Wales, Australia ",            // 23
+        "FRE : Fera Island, Solomon Islands ",                  // 24
+        "FRO : Floro, Norway : Flora ",                         // 25
+        "FRS : Flores, Guatemala : Santa Elena ",               // 26
+        "FRU : Bishkek, Kyrgyzstan : Manas ",                   // 27
+        "FRW : Francistown, Botswana ",                         // 28
+        "HOU : Houston, TX, USA : Hobby ",                      // 29
+        "HOU : Houston, TX, USA : Hobby ",                      // 30
+        "IZO : Izumo, Japan",                                   // 31
+        "LKL :\xA0Lakselv, Norway ",                            // 32
+        "MKK: Hoolehua, HI, USA : Municipal ",                  // 33
+        "PGVPGV : Greenville, NC, USA ",                        // 34
+        "TDD : Trinidad, Bolivia: ",                            // 35
         "YMX : Montreal, Quebec, Canada\xA0: Mirabel Airport ", // 36
-        "ZDH : Basel , Switzerland :SBB Rr Station ",      // 37
-        "ZRH : Zurich, Switzerland : Zurich ",             // 38
-        "ZTH : Zakinthos, Greece : Zakinthos  ",           // 39
+        "ZDH : Basel , Switzerland :SBB Rr Station ",           // 37
+        "ZRH : Zurich, Switzerland : Zurich ",                  // 38
+        "ZTH : Zakinthos, Greece : Zakinthos  ",                // 39
     });
 }
 

@@ -113,3 +113,111 @@ TEST_F(LookupModesTest, DetailLineEmptiesOnAMissAndStaysEmpty)
 
 } // namespace
 } // namespace skyvarna
+
+namespace skyvarna {
+namespace {
+
+// Controls that write every call the modes make into one journal, so that the order of
+// the steps shows.
+using Journal = std::vector<std::string>;
+
+class JournalList : public ResultListModel
+{
+public:
+    explicit JournalList(Journal& journal) : journal_(journal) {}
+    void selectRow(int index) override
+    {
+        journal_.push_back("select " + std::to_string(index));
+        ResultListModel::selectRow(index);
+    }
+    void replaceRows(const Table& table) override
+    {
+        journal_.push_back("rows " + table.row(0).substr(0, 3));
+        ResultListModel::replaceRows(table);
+    }
+    void beginUpdate() override { journal_.push_back("begin"); }
+    void endUpdate() override { journal_.push_back("end"); }
+
+private:
+    Journal& journal_;
+};
+
+class JournalBox : public TextBoxModel
+{
+public:
+    JournalBox(Journal& journal, std::string name) : journal_(journal), name_(std::move(name)) {}
+    void setText(const std::string& text) override
+    {
+        journal_.push_back(name_ + " = " + text.substr(0, 3));
+        TextBoxModel::setText(text);
+    }
+    void clear() override
+    {
+        journal_.push_back(name_ + " clear");
+        TextBoxModel::clear();
+    }
+    void setFocus() override { journal_.push_back(name_ + " focus"); }
+
+private:
+    Journal& journal_;
+    std::string name_;
+};
+
+class JournalButton : public ButtonModel
+{
+public:
+    JournalButton(Journal& journal, std::string name) : journal_(journal), name_(std::move(name)) {}
+    void setEnabled(bool enabled) override
+    {
+        journal_.push_back(name_ + (enabled ? " on" : " off"));
+        ButtonModel::setEnabled(enabled);
+    }
+
+private:
+    Journal& journal_;
+    std::string name_;
+};
+
+struct JournalLookup
+{
+    JournalLookup()
+    {
+        Edit1.setOnChange([this] { search.Edit1Change(); });
+    }
+
+    Journal journal;
+    ReferenceTables tables{fixture::codeTable(), fixture::nameTable(), fixture::airlineTable()};
+    JournalList ListBox1{journal};
+    JournalBox Edit1{journal, "Edit1"}, Edit2{journal, "Edit2"};
+    JournalButton Button2{journal, "Button2"}, Button3{journal, "Button3"},
+        Button4{journal, "Button4"}, Button5{journal, "Button5"};
+    PrefixSearch search{ListBox1, Edit1, Edit2};
+    LookupModes modes{tables, ListBox1, Edit1, Edit2, {Button2, Button3, Button4, Button5}};
+};
+
+TEST(LookupModesOrder, StartStateSelectsBeforeRedrawingAndClearsNothing)
+{
+    JournalLookup lookup;
+    lookup.modes.FormShow();
+    EXPECT_EQ(lookup.journal, (Journal{"Edit1 focus", "begin", "rows AAE", "select 0", "end",
+                                       "Edit2 = AAE", "Button3 on", "Button4 on", "Button2 off"}));
+}
+
+TEST(LookupModesOrder, SwitchRunsItsStepsInOrderWithTheSearchNested)
+{
+    JournalLookup lookup;
+    lookup.modes.FormShow();
+    lookup.journal.clear();
+    lookup.modes.Button4Click();
+    EXPECT_EQ(lookup.journal, (Journal{"Button5 on", "begin", "rows AAA", "end", "Edit1 focus",
+                                       "Edit1 clear", "select 0", "Edit2 = ", "select 0",
+                                       "Edit2 = AAA", "Button3 on", "Button2 on", "Button4 off"}));
+    lookup.journal.clear();
+    lookup.modes.Button3Click();
+    EXPECT_EQ(lookup.journal, (Journal{"Button5 off", "begin", "rows Aal", "end", "Edit1 focus",
+                                       "Edit1 clear", "select 0", "Edit2 = ", "select 0",
+                                       "Edit2 = Aal", "Button2 on", "Button4 on", "Button3 off"}));
+}
+
+} // namespace
+} // namespace skyvarna

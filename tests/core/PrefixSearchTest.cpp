@@ -1,9 +1,8 @@
 // One run of the search, row by row of its outcomes, on the 40-row fixture.
 #include "LookupFixture.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace skyvarna {
 namespace {
@@ -32,10 +31,14 @@ TEST_F(PrefixSearchTest, SelectsTheLowestMatchAndMakesItTheTopRow)
         int row;
     };
     const Case cases[] = {
-        {"f", 21},      {"fr", 22},       {"FR", 22},   {"Fr", 22},   {"fR", 22},
-        {"FRA ", 22},   {"aj", 7},        {"HOU", 29},  {"mkk", 33},  {"MKK:", 33},
-        {"pgv", 34},    {"aqj\xA0", 17},  {"lkl :", 32}, {"ADQ : Kodiak, AK, USA ", 5},
-        {"a", 0},       {"AQ", 17},
+        {"f", 21},     {"fr", 22},
+        {"FR", 22},    {"Fr", 22},
+        {"fR", 22},    {"FRA ", 22},
+        {"aj", 7},     {"HOU", 29},
+        {"mkk", 33},   {"MKK:", 33},
+        {"pgv", 34},   {"aqj\xA0", 17},
+        {"lkl :", 32}, {"ADQ : Kodiak, AK, USA ", 5},
+        {"a", 0},      {"AQ", 17},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -47,8 +50,9 @@ TEST_F(PrefixSearchTest, SelectsTheLowestMatchAndMakesItTheTopRow)
 
 TEST_F(PrefixSearchTest, TextThatBeginsNoRowSelectsRowZeroAndReportsNothing)
 {
-    const std::string misses[] = {"FRA:",   "AQJ ",  "MKK ", "LKL : ", " AAE", "ADQ : Kodiak, AK, USA  ",
-                                  std::string(200, 'A'), "\xE0", "HRB"};
+    const std::string misses[] = {
+        "FRA:", "AQJ ", "MKK ", "LKL : ", " AAE", "ADQ : Kodiak, AK, USA  ", std::string(200, 'A'),
+        "\xE0", "HRB"};
     for (const std::string& text : misses) {
         SCOPED_TRACE(text);
         lookup.Edit1.setText("zr"); // somewhere else first

@@ -5,8 +5,8 @@
 #include "ResultList.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,8 +22,7 @@ inline Table numberedRows(int count)
     return Table(std::move(rows));
 }
 
-template <class Factory>
-class ResultListContract : public ::testing::Test
+template <class Factory> class ResultListContract : public ::testing::Test
 {
 protected:
     ResultListContract() : list(Factory::make()) { list->replaceRows(numberedRows(40)); }
@@ -42,6 +41,16 @@ TYPED_TEST_P(ResultListContract, ReplacingRowsLeavesNoSelectionAtTheTop)
     EXPECT_EQ(list.rowText(19), "ROW 19");
     EXPECT_EQ(list.selectedRow(), -1);
     EXPECT_EQ(list.topRow(), 0);
+}
+
+TYPED_TEST_P(ResultListContract, TableHoldsTheRowsInOrder)
+{
+    ResultList& list = *this->list;
+    list.replaceRows(numberedRows(20));
+    const std::span<const std::string> rows = list.table().rows();
+    ASSERT_EQ(rows.size(), 20u);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(rows[static_cast<std::size_t>(i)], list.rowText(i));
 }
 
 TYPED_TEST_P(ResultListContract, IndexesOutsideTheRowsRaiseListIndexError)
@@ -101,8 +110,8 @@ TYPED_TEST_P(ResultListContract, TopRowStopsWhereTheLastRowIsAtTheBottom)
     ResultList& list = *this->list;
     list.selectRow(3);
     const int lastTop = 40 - kVisibleRows;
-    for (auto [request, expected] : {std::pair{10, 10}, {lastTop, lastTop}, {lastTop + 1, lastTop},
-                                     {39, lastTop}, {0, 0}}) {
+    for (auto [request, expected] :
+         {std::pair{10, 10}, {lastTop, lastTop}, {lastTop + 1, lastTop}, {39, lastTop}, {0, 0}}) {
         SCOPED_TRACE(request);
         list.setTopRow(request);
         EXPECT_EQ(list.topRow(), expected);
@@ -130,7 +139,7 @@ TYPED_TEST_P(ResultListContract, SelectingOutsideTheRowsLeavesNoneSelected)
 }
 
 REGISTER_TYPED_TEST_SUITE_P(ResultListContract, ReplacingRowsLeavesNoSelectionAtTheTop,
-                            IndexesOutsideTheRowsRaiseListIndexError,
+                            TableHoldsTheRowsInOrder, IndexesOutsideTheRowsRaiseListIndexError,
                             SelectingScrollsJustFarEnoughToShowTheRow,
                             SelectingTheSelectedRowDoesNotScroll,
                             TopRowStopsWhereTheLastRowIsAtTheBottom,

@@ -1,6 +1,7 @@
 // The windowless result list against the result-list contract.
-#include "ResultListContract.h"
 #include "ResultListModel.h"
+
+#include "ResultListContract.h"
 
 namespace skyvarna::contract {
 namespace {

@@ -1,5 +1,6 @@
 // UpperText over every byte, and the position and copy rules with their clamping.
 #include "StringRules.h"
+
 #include "Table.h"
 #include "UpperText.h"
 
@@ -38,10 +39,14 @@ TEST(StringRules, PositionIsCountedFromOneAndZeroWhenAbsent)
         const char* text;
         std::size_t position;
     };
-    const Case cases[] = {{"www", "LAN  www.lan.com/www", 6}, {"www", "Air NZ  airnz.co.nz/", 0},
-                          {"\"", "\"C:\\b.exe\" -x", 1},    {"x", "", 0},
-                          {"", "abc", 0},                   {"WWW", "www.a", 0},
-                          {"abc", "ab", 0},                 {"c", "abc", 3}};
+    const Case cases[] = {{"www", "LAN  www.lan.com/www", 6},
+                          {"www", "Air NZ  airnz.co.nz/", 0},
+                          {"\"", "\"C:\\b.exe\" -x", 1},
+                          {"x", "", 0},
+                          {"", "abc", 0},
+                          {"WWW", "www.a", 0},
+                          {"abc", "ab", 0},
+                          {"c", "abc", 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.needle) + " in " + c.text);
         EXPECT_EQ(positionOf(c.needle, c.text), c.position);
@@ -56,9 +61,8 @@ TEST(StringRules, CopyClampsItsRange)
         long long count;
         const char* result;
     };
-    const Case cases[] = {{1, 3, "abc"}, {2, 2, "bc"},  {0, 2, "ab"}, {-5, 2, "ab"},
-                          {3, 99, "cde"}, {5, 1, "e"}, {6, 1, ""},   {2, 0, ""},
-                          {2, -1, ""},   {99, 5, ""}};
+    const Case cases[] = {{1, 3, "abc"}, {2, 2, "bc"}, {0, 2, "ab"}, {-5, 2, "ab"}, {3, 99, "cde"},
+                          {5, 1, "e"},   {6, 1, ""},   {2, 0, ""},   {2, -1, ""},   {99, 5, ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.from) + "," + std::to_string(c.count));
         EXPECT_EQ(copyText("abcde", c.from, c.count), c.result);

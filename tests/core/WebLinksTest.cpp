@@ -63,14 +63,14 @@ TEST_F(WebLinksTest, AirlineLinkActsOnlyInAirlineMode)
     lookup.links.ListBox1DblClick();
     lookup.clickRow(3);
     lookup.links.Button5Click();
-    EXPECT_EQ(lookup.opened, (std::vector<std::string>{"www.airalps.at", "www.lan.com/www",
-                                                        "airtwo.example/"}));
+    EXPECT_EQ(lookup.opened,
+              (std::vector<std::string>{"www.airalps.at", "www.lan.com/www", "airtwo.example/"}));
 }
 
 TEST_F(WebLinksTest, BannersOpenTheirSitesInEveryModeAndChangeNothing)
 {
-    for (auto switchMode : {&LookupModes::Button2Click, &LookupModes::Button3Click,
-                            &LookupModes::Button4Click}) {
+    for (auto switchMode :
+         {&LookupModes::Button2Click, &LookupModes::Button3Click, &LookupModes::Button4Click}) {
         (lookup.modes.*switchMode)();
         lookup.Edit1.setText("A");
         const int selected = lookup.ListBox1.selectedRow();

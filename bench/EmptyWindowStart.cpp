@@ -1,0 +1,18 @@
+// The twin of LookupWindowStart: starts, shows an empty window of the size given on the
+// command line (width and height in pixels), and quits after its first frame.
+#include "FirstFrame.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <cstdlib>
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    if (argc != 3)
+        return 2;
+    QWidget window;
+    window.resize(std::atoi(argv[1]), std::atoi(argv[2]));
+    skyvarna::bench::showUntilFirstFrame(window);
+    return application.exec();
+}

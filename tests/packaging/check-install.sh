@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# check-install.sh BUILD_DIR APP_ID: installs BUILD_DIR into a fresh temporary prefix and
+# checks what a desktop needs of it: the program, a valid desktop entry that starts it
+# and names the icon, the 48x48 icon in the hicolor theme, valid AppStream metainfo
+# that launches the desktop entry.
+set -euo pipefail
+build=$1
+id=$2
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+program=$prefix/bin/skyvarna
+desktop=$prefix/share/applications/$id.desktop
+icon=$prefix/share/icons/hicolor/48x48/apps/$id.png
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
+
+[ -x "$program" ] || fail "no program at $program"
+[ -f "$desktop" ] || fail "no desktop entry at $desktop"
+[ -f "$icon" ] || fail "no icon at $icon"
+[ -f "$metainfo" ] || fail "no metainfo at $metainfo"
+
+desktop-file-validate "$desktop" || fail "desktop entry does not validate"
+grep -qx 'Exec=skyvarna' "$desktop" || fail "desktop entry does not start skyvarna"
+grep -qx "Icon=$id" "$desktop" || fail "desktop entry names another icon"
+
+# The PNG header: signature, then IHDR with width and height as 32-bit big-endian.
+size=$(od -An -tx1 -j16 -N8 "$icon" | tr -d ' \n')
+[ "$(od -An -c -j1 -N3 "$icon" | tr -d ' ')" = PNG ] || fail "icon is no PNG"
+[ "$size" = 0000003000000030 ] || fail "icon is not 48x48 (IHDR size $size)"
+
+appstreamcli validate --no-net "$metainfo" || fail "metainfo does not validate"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+    fail "metainfo does not launch the desktop entry"
+echo "installed and valid: $program, $desktop, $icon, $metainfo"
