@@ -54,7 +54,7 @@ TForm1::TForm1(skyvarna::OpenAddress open, QWidget* parent)
     SpeedButton1->setGeometry(8, 224, 310, 33);
     connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
 
-    Label2 = addLabel(this, "Label2", QStringLiteral("Предлагаем вашему вниманию:"), 72, 104);
+    addLabel(this, "Label2", QStringLiteral("Предлагаем вашему вниманию:"), 72, 104);
 
     Button1 = new QPushButton(QStringLiteral("Ok"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -75,7 +75,7 @@ TForm1::TForm1(skyvarna::OpenAddress open, QWidget* parent)
 void TForm1::createPanel1()
 {
     // A lowered outer and a raised inner bevel of one pixel each: an etched frame.
-    Panel1 = new QFrame(this);
+    auto* Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Panel1->setLineWidth(1);
@@ -90,7 +90,7 @@ void TForm1::createPanel1()
 
 void TForm1::createPanel2()
 {
-    Panel2 = new QFrame(this);
+    auto* Panel2 = new QFrame(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel2->setLineWidth(1);
@@ -119,7 +119,7 @@ void TForm1::createMemo1()
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setPlainText(QStringList{
+    const QStringList lines{
         QString(),
         QStringLiteral("Seavox 3.0"),
         QStringLiteral("Электронный словарь общей и морской"),
@@ -127,8 +127,8 @@ void TForm1::createMemo1()
         QStringLiteral("Англо-русский и русско-английский"),
         QStringLiteral("Для приобретения обращайтесь по адресу:"),
         fromView(skyvarna::PublisherURL),
-    }
-                            .join(QLatin1Char('\n')));
+    };
+    Memo1->setPlainText(lines.join(QLatin1Char('\n')));
     QTextOption centred = Memo1->document()->defaultTextOption();
     centred.setAlignment(Qt::AlignHCenter);
     Memo1->document()->setDefaultTextOption(centred);

@@ -7,7 +7,6 @@
 #include <QDialog>
 
 class QLabel;
-class QFrame;
 class QPushButton;
 class QTextEdit;
 class QToolButton;
@@ -42,10 +41,7 @@ private:
     bool placed_ = false;
 
     QToolButton* SpeedButton1 = nullptr;
-    QLabel* Label2 = nullptr;
     QPushButton* Button1 = nullptr;
-    QFrame* Panel1 = nullptr;
-    QFrame* Panel2 = nullptr;
     QLabel* Image1 = nullptr;
     QTextEdit* Memo1 = nullptr;
 };

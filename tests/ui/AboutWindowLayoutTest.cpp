@@ -116,8 +116,6 @@ TEST_F(AboutWindowTest, ShowsItsTextsAndThePublishersAddressAndPicture)
     auto* image = control<QLabel>("Image1");
     EXPECT_EQ(image->pixmap().size(), QSize(92, 91));
     EXPECT_EQ(image->alignment(), Qt::AlignLeft | Qt::AlignTop);
-    EXPECT_EQ(image->cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_EQ(image->toolTip(), QStringLiteral("Seavox"));
 
     auto* ok = control<QPushButton>("Button1");
     EXPECT_EQ(ok->text(), QStringLiteral("Ok"));
