@@ -142,7 +142,7 @@ TEST_F(ResultListViewTest, NavigationKeysMoveTheRowAndRaiseTheClick)
     };
     int expectedClicks = 0;
     for (const auto& step : steps) {
-        SCOPED_TRACE(QTest::toString(step.key));
+        SCOPED_TRACE(QKeySequence(step.key).toString().toStdString());
         const int before = list.selectedRow();
         QTest::keyClick(&list, step.key);
         EXPECT_EQ(list.selectedRow(), step.selected);
