@@ -1,7 +1,8 @@
-// The window tests' entry point: one QApplication for every test, with the program's fonts.
+// The window tests' entry point: one application object for every test, the program's
+// own, with the program's fonts.
 #include "Fonts.h"
+#include "SkyvarnaApplication.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
@@ -11,7 +12,7 @@ int main(int argc, char** argv)
     // listing needs no application.
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
-    QApplication application(argc, argv);
+    skyvarna::SkyvarnaApplication application(argc, argv);
     skyvarna::loadWindowFonts();
     return RUN_ALL_TESTS();
 }

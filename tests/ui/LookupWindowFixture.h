@@ -1,0 +1,71 @@
+// A shown lookup window over the small tables, with a recorder for the addresses it
+// opens, and its controls found by name.
+#pragma once
+
+#include "LookupFixture.h"
+#include "ResultListView.h"
+#include "Unit25.h"
+#include "Windows1251.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace skyvarna::fixture {
+
+class LookupWindow : public ::testing::Test
+{
+protected:
+    LookupWindow()
+        : form({codeTable(), nameTable(), airlineTable()},
+               [this](const std::string& address) { opened.push_back(address); })
+    {
+        form.show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        list().setTypeAheadClock([this] { return now; });
+    }
+
+    template <class Widget> Widget& child(const char* name)
+    {
+        auto* widget = form.findChild<Widget*>(QString::fromLatin1(name));
+        if (!widget)
+            throw std::runtime_error(std::string("no control ") + name);
+        return *widget;
+    }
+    QLineEdit& Edit1() { return child<QLineEdit>("Edit1"); }
+    QLineEdit& Edit2() { return child<QLineEdit>("Edit2"); }
+    ResultListView& list() { return child<ResultListView>("ListBox1"); }
+    QPushButton& button(const char* name) { return child<QPushButton>(name); }
+    QAction& action(const char* name) { return child<QAction>(name); }
+
+    /// The detail line's text as row bytes.
+    std::string detail() { return toWindows1251(Edit2().text()); }
+    std::string row(int index) { return list().rowText(index); }
+
+    void clickRow(int index)
+    {
+        const QPoint at = list().visualRect(list().model()->index(index, 0)).center();
+        QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, at);
+    }
+    /// A click into the search box behind its last character.
+    void clickSearchBoxEnd()
+    {
+        QTest::mouseClick(&Edit1(), Qt::LeftButton, {}, QPoint(Edit1().width() - 5, 10));
+    }
+    /// Types characters that have no key of their own on a Latin keyboard.
+    static void typeCharacters(QWidget& widget, QStringView text)
+    {
+        for (const QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, &widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    QWidget* focus() const { return QApplication::focusWidget(); }
+
+    std::chrono::steady_clock::time_point now{std::chrono::hours(1)};
+    std::vector<std::string> opened;
+    TAirportForm form;
+};
+
+} // namespace skyvarna::fixture

@@ -1,0 +1,198 @@
+// The lookup window as it opens: its frame, every control's place, size, text, font
+// and state, the menu, and the start state.
+#include "ClickablePicture.h"
+#include "LookupWindowFixture.h"
+
+#include <QFrame>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+
+namespace skyvarna::fixture {
+namespace {
+
+using LookupWindowLayoutTest = LookupWindow;
+
+TEST_F(LookupWindowLayoutTest, TheWindowIsAFixedClientAreaUnderTheMenuBar)
+{
+    EXPECT_EQ(form.objectName(), QStringLiteral("AirportForm"));
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Skyvarna A-Z - (Tolvane Solutions)"));
+    const QWidget* client = form.centralWidget();
+    const QMenuBar* bar = form.menuBar();
+    EXPECT_EQ(client->size(), QSize(534, 379));
+    EXPECT_EQ(client->geometry().top(), bar->geometry().bottom() + 1);
+    EXPECT_EQ(form.width(), 534);
+    EXPECT_EQ(form.height(), 379 + bar->height());
+    EXPECT_EQ(form.minimumSize(), form.maximumSize()) << "the user cannot resize it";
+
+    const Qt::WindowFlags flags = form.windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+}
+
+TEST_F(LookupWindowLayoutTest, TheWindowOpensInTheMiddleOfTheDesktop)
+{
+    const QRect desktop = form.screen()->virtualGeometry();
+    const QRect outer = form.frameGeometry();
+    EXPECT_EQ(outer.left(), desktop.left() + desktop.width() / 2 - outer.width() / 2);
+    EXPECT_EQ(outer.top(), desktop.top() + desktop.height() / 2 - outer.height() / 2);
+}
+
+TEST_F(LookupWindowLayoutTest, EveryControlStandsInItsPlace)
+{
+    const struct
+    {
+        const char* name;
+        const char* parent;
+        QRect geometry;
+    } controls[] = {
+        {"Edit1", "client", {5, 5, 524, 21}},       {"Edit2", "client", {8, 32, 521, 24}},
+        {"ListBox1", "client", {5, 58, 524, 199}},  {"Button2", "client", {8, 263, 132, 25}},
+        {"Button3", "client", {144, 263, 113, 25}}, {"Button4", "client", {263, 263, 98, 25}},
+        {"Button5", "client", {367, 263, 81, 25}},  {"Button1", "client", {454, 263, 75, 25}},
+        {"Panel4", "client", {5, 294, 524, 83}},    {"Panel5", "Panel4", {4, 8, 177, 67}},
+        {"Image4", "Panel5", {1, 1, 175, 65}},      {"Panel6", "Panel4", {185, 8, 170, 67}},
+        {"Image5", "Panel6", {1, 1, 168, 65}},      {"Panel7", "Panel4", {360, 8, 159, 67}},
+        {"Image6", "Panel7", {1, 1, 157, 65}},
+    };
+    for (const auto& c : controls) {
+        SCOPED_TRACE(c.name);
+        const QWidget& widget = child<QWidget>(c.name);
+        EXPECT_EQ(widget.parentWidget()->objectName(), QString::fromLatin1(c.parent));
+        EXPECT_EQ(widget.geometry(), c.geometry);
+        EXPECT_TRUE(widget.isVisible());
+    }
+}
+
+TEST_F(LookupWindowLayoutTest, ButtonsCarryTheirCaptionsInTheButtonFont)
+{
+    const struct
+    {
+        const char* name;
+        const char* caption;
+    } buttons[] = {{"Button1", "Exit"},
+                   {"Button2", "Search by Abbreviation"},
+                   {"Button3", "Search by Name"},
+                   {"Button4", "Air Companies"},
+                   {"Button5", "Goto URL"}};
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.name);
+        const QPushButton& pushButton = button(b.name);
+        EXPECT_EQ(pushButton.text(), QString::fromLatin1(b.caption));
+        EXPECT_EQ(pushButton.font().family(), QStringLiteral("Tahoma"));
+        EXPECT_EQ(pushButton.font().pixelSize(), 11);
+        EXPECT_FALSE(pushButton.isDefault());
+        EXPECT_FALSE(pushButton.autoDefault()) << "no button is a default button";
+    }
+}
+
+TEST_F(LookupWindowLayoutTest, TextsAndListUseTheirFonts)
+{
+    for (const char* name : {"Edit1", "ListBox1"}) {
+        SCOPED_TRACE(name);
+        const QFont font = child<QWidget>(name).font();
+        EXPECT_EQ(font.family(), QStringLiteral("MS Sans Serif"));
+        EXPECT_EQ(font.pixelSize(), 11);
+        EXPECT_FALSE(font.bold());
+    }
+    const QFont detail = Edit2().font();
+    EXPECT_EQ(detail.family(), QStringLiteral("Tahoma"));
+    EXPECT_EQ(detail.pixelSize(), 13);
+    EXPECT_TRUE(detail.bold());
+    EXPECT_FALSE(Edit2().hasFrame());
+    EXPECT_FALSE(Edit2().isReadOnly());
+    EXPECT_EQ(Edit2().palette().color(QPalette::Base), form.palette().color(QPalette::Window))
+        << "the detail line is drawn in the button face";
+}
+
+TEST_F(LookupWindowLayoutTest, TheBannerStripIsWhiteWithThreeFramedPictures)
+{
+    const auto& strip = child<QFrame>("Panel4");
+    EXPECT_EQ(strip.palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_TRUE(strip.autoFillBackground());
+    EXPECT_EQ(strip.frameShadow(), QFrame::Raised);
+    EXPECT_EQ(strip.frameWidth(), 1);
+    const struct
+    {
+        const char* frame;
+        const char* picture;
+        const char16_t* tip;
+    } banners[] = {{"Panel5", "Image4", u"Hullway - Информационный портал"},
+                   {"Panel6", "Image5", u"Keelnet - Морской каталог-справочник"},
+                   {"Panel7", "Image6", u"Seavox"}};
+    for (const auto& b : banners) {
+        SCOPED_TRACE(b.picture);
+        const auto& frame = child<QFrame>(b.frame);
+        EXPECT_EQ(frame.frameShadow(), QFrame::Sunken);
+        EXPECT_EQ(frame.frameWidth(), 1);
+        EXPECT_EQ(frame.palette().color(QPalette::Window), form.palette().color(QPalette::Window));
+        const auto& picture = child<ClickablePicture>(b.picture);
+        EXPECT_EQ(picture.toolTip(), QString::fromUtf16(b.tip));
+        EXPECT_EQ(picture.cursor().shape(), Qt::PointingHandCursor);
+        EXPECT_EQ(picture.alignment(), Qt::AlignLeft | Qt::AlignTop);
+        EXPECT_FALSE(picture.hasScaledContents());
+    }
+}
+
+TEST_F(LookupWindowLayoutTest, OnlyThePicturesHaveTooltips)
+{
+    for (const QWidget* widget : form.findChildren<QWidget*>()) {
+        if (qobject_cast<const ClickablePicture*>(widget))
+            continue;
+        SCOPED_TRACE(widget->objectName().toStdString());
+        EXPECT_TRUE(widget->toolTip().isEmpty());
+    }
+}
+
+TEST_F(LookupWindowLayoutTest, TheMenuBarHoldsTheMenuAndTwoCommands)
+{
+    const QMenuBar& bar = child<QMenuBar>("MainMenu1");
+    const QList<QAction*> top = bar.actions();
+    ASSERT_EQ(top.size(), 3);
+    EXPECT_EQ(top[0]->menu(), &child<QMenu>("AbbreviationsAZ1"));
+    EXPECT_EQ(top[1], &action("WorldAirportsWebsites1"));
+    EXPECT_EQ(top[2], &action("AirportsAZ1"));
+    const QList<QAction*> items = child<QMenu>("AbbreviationsAZ1").actions();
+    ASSERT_EQ(items.size(), 4);
+    EXPECT_EQ(items[0], &action("SearchbyAbbreviation1"));
+    EXPECT_EQ(items[1], &action("SearchbyName1"));
+    EXPECT_TRUE(items[2]->isSeparator());
+    EXPECT_EQ(items[2], &action("N1"));
+    EXPECT_EQ(items[3], &action("Exit1"));
+
+    const struct
+    {
+        QAction* item;
+        const char* caption;
+    } captions[] = {{top[0], "International Airports"}, {items[0], "Search by Abbreviation"},
+                    {items[1], "Search by Name"},       {items[3], "Exit"},
+                    {top[1], "World Air Companies"},    {top[2], "About.."}};
+    for (const auto& c : captions) {
+        SCOPED_TRACE(c.caption);
+        // One hot-key letter, no shortcut.
+        EXPECT_EQ(c.item->text().count(QLatin1Char('&')), 1);
+        EXPECT_EQ(QString(c.item->text()).remove(QLatin1Char('&')), QString::fromLatin1(c.caption));
+        EXPECT_TRUE(c.item->shortcut().isEmpty());
+        EXPECT_TRUE(c.item->isEnabled());
+    }
+}
+
+TEST_F(LookupWindowLayoutTest, ItOpensInByCodeModeWithTheSearchBoxFocused)
+{
+    EXPECT_EQ(focus(), &Edit1());
+    EXPECT_TRUE(Edit1().text().isEmpty());
+    EXPECT_EQ(list().rowCount(), 40);
+    EXPECT_EQ(list().selectedRow(), 0);
+    EXPECT_EQ(list().topRow(), 0);
+    EXPECT_EQ(detail(), "AAE : Annaba, Algeria : Les Salines ");
+    EXPECT_FALSE(button("Button2").isEnabled());
+    EXPECT_TRUE(button("Button3").isEnabled());
+    EXPECT_TRUE(button("Button4").isEnabled());
+    EXPECT_FALSE(button("Button5").isEnabled());
+    EXPECT_TRUE(button("Button1").isEnabled());
+}
+
+} // namespace
+} // namespace skyvarna::fixture

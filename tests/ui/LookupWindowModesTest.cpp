@@ -1,0 +1,139 @@
+// The three modes through their buttons and the menu, and the web links in each mode.
+#include "LookupWindowFixture.h"
+
+namespace skyvarna::fixture {
+namespace {
+
+struct ModeCase
+{
+    const char* name;
+    const char* button;
+    const char* menuItem;
+    Table (*rows)();
+    bool button2, button3, button4, button5;
+};
+
+const ModeCase kModes[] = {
+    {"by code", "Button2", "SearchbyAbbreviation1", codeTable, false, true, true, false},
+    {"by name", "Button3", "SearchbyName1", nameTable, true, false, true, false},
+    {"airline", "Button4", "WorldAirportsWebsites1", airlineTable, true, true, false, true},
+};
+
+class ModeSwitch : public LookupWindow
+{
+protected:
+    void expectMode(const ModeCase& mode)
+    {
+        const Table rows = mode.rows();
+        ASSERT_EQ(list().rowCount(), rows.count());
+        EXPECT_EQ(row(rows.count() - 1), rows.row(rows.count() - 1));
+        EXPECT_EQ(list().selectedRow(), 0);
+        EXPECT_EQ(list().topRow(), 0);
+        EXPECT_EQ(detail(), rows.row(0));
+        EXPECT_TRUE(Edit1().text().isEmpty());
+        EXPECT_EQ(focus(), &Edit1());
+        EXPECT_EQ(button("Button2").isEnabled(), mode.button2);
+        EXPECT_EQ(button("Button3").isEnabled(), mode.button3);
+        EXPECT_EQ(button("Button4").isEnabled(), mode.button4);
+        EXPECT_EQ(button("Button5").isEnabled(), mode.button5);
+    }
+    /// Leaves some text typed, the list scrolled and the focus in the list.
+    void disturb()
+    {
+        QTest::keyClicks(&Edit1(), QStringLiteral("z"));
+        QTest::keyClick(&Edit1(), Qt::Key_Down);
+        QTest::keyClick(&list(), Qt::Key_End);
+    }
+};
+
+TEST_F(ModeSwitch, EachButtonShowsItsTableFromTheTop)
+{
+    // From every mode to every other one, by a real click on the button.
+    for (const ModeCase& from : kModes) {
+        for (const ModeCase& to : kModes) {
+            if (&from == &to)
+                continue;
+            SCOPED_TRACE(std::string(from.name) + " to " + to.name);
+            action(from.menuItem).trigger();
+            disturb();
+            QTest::mouseClick(&button(to.button), Qt::LeftButton);
+            expectMode(to);
+        }
+    }
+}
+
+TEST_F(ModeSwitch, EachMenuItemSwitchesAlsoToTheCurrentMode)
+{
+    for (const ModeCase& from : kModes) {
+        for (const ModeCase& to : kModes) {
+            SCOPED_TRACE(std::string(from.name) + " to " + to.name);
+            action(from.menuItem).trigger();
+            disturb();
+            action(to.menuItem).trigger();
+            expectMode(to);
+        }
+    }
+}
+
+TEST_F(ModeSwitch, TheDisabledButtonOfTheCurrentModeDoesNothing)
+{
+    disturb();
+    QTest::mouseClick(&button("Button2"), Qt::LeftButton);
+    EXPECT_EQ(Edit1().text(), QStringLiteral("z"));
+    EXPECT_EQ(list().selectedRow(), 39);
+}
+
+TEST_F(ModeSwitch, AClickInTheListSurvivesASwitch)
+{
+    clickRow(5);
+    QTest::mouseClick(&button("Button3"), Qt::LeftButton);
+    QTest::mouseClick(&button("Button2"), Qt::LeftButton);
+    QTest::keyClicks(&Edit1(), QStringLiteral("y")); // one row matches
+    EXPECT_EQ(list().selectedRow(), 36);
+    EXPECT_EQ(list().topRow(), 36 - 14) << "the pending click keeps it from the top";
+}
+
+using WebLinksThroughTheWindow = LookupWindow;
+
+TEST_F(WebLinksThroughTheWindow, GotoUrlAndADoubleClickOpenTheAirlinesAddress)
+{
+    QTest::mouseClick(&button("Button4"), Qt::LeftButton);
+    QTest::mouseClick(&button("Button5"), Qt::LeftButton);
+    const QPoint third = list().visualRect(list().model()->index(2, 0)).center();
+    QTest::mouseDClick(list().viewport(), Qt::LeftButton, {}, third);
+    QTest::keyClicks(&Edit1(), QStringLiteral("air t"));
+    QTest::mouseClick(&button("Button5"), Qt::LeftButton);
+    EXPECT_EQ(opened, (std::vector<std::string>{"www.airalps.at", "www.airnewzealand.co.nz/",
+                                                "airtwo.example/"}));
+}
+
+TEST_F(WebLinksThroughTheWindow, OutsideAirlineModeADoubleClickOpensNothing)
+{
+    const QPoint third = list().visualRect(list().model()->index(2, 0)).center();
+    QTest::mouseDClick(list().viewport(), Qt::LeftButton, {}, third);
+    QTest::mouseClick(&button("Button3"), Qt::LeftButton);
+    QTest::mouseDClick(list().viewport(), Qt::LeftButton, {}, third);
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(detail(), row(2)) << "the clicks still select";
+}
+
+TEST_F(WebLinksThroughTheWindow, EachBannerOpensItsSiteInEveryMode)
+{
+    for (const ModeCase& mode : kModes) {
+        SCOPED_TRACE(mode.name);
+        action(mode.menuItem).trigger();
+        QTest::keyClicks(&Edit1(), QStringLiteral("a"));
+        const int selected = list().selectedRow();
+        opened.clear();
+        for (const char* picture : {"Image4", "Image5", "Image6"})
+            QTest::mouseClick(&child<QWidget>(picture), Qt::LeftButton, {}, QPoint(20, 20));
+        EXPECT_EQ(opened, (std::vector<std::string>{"http://www.hullway.example",
+                                                    "http://www.keelnet.example",
+                                                    "http://www.tolvane.example"}));
+        EXPECT_EQ(Edit1().text(), QStringLiteral("a")) << "a banner changes nothing else";
+        EXPECT_EQ(list().selectedRow(), selected);
+    }
+}
+
+} // namespace
+} // namespace skyvarna::fixture

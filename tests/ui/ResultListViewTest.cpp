@@ -1,0 +1,205 @@
+// The Qt result list: the core's contract, rows on screen, and which selections count
+// as the user's, driven by real mouse and key events.
+#include "ResultListView.h"
+
+#include "LookupFixture.h"
+#include "ResultListContract.h"
+
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace skyvarna {
+
+namespace contract {
+namespace {
+
+struct ListViewFactory
+{
+    static std::unique_ptr<ResultList> make()
+    {
+        auto list = std::make_unique<ResultListView>();
+        list->resize(524, 199);
+        list->show();
+        return list;
+    }
+};
+
+using ListViewType = ::testing::Types<ListViewFactory>;
+INSTANTIATE_TYPED_TEST_SUITE_P(QtList, ResultListContract, ListViewType);
+
+/// The same contract on a list that was never shown and has not laid out its rows.
+struct HiddenListViewFactory
+{
+    static std::unique_ptr<ResultList> make()
+    {
+        auto list = std::make_unique<ResultListView>();
+        list->resize(524, 199);
+        return list;
+    }
+};
+
+using HiddenListViewType = ::testing::Types<HiddenListViewFactory>;
+INSTANTIATE_TYPED_TEST_SUITE_P(HiddenQtList, ResultListContract, HiddenListViewType);
+
+} // namespace
+} // namespace contract
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class ResultListViewTest : public ::testing::Test
+{
+protected:
+    ResultListViewTest()
+    {
+        list.resize(524, 199);
+        list.replaceRows(fixture::codeTable());
+        list.selectRow(0);
+        list.setTypeAheadClock([this] { return now; });
+        list.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&list));
+    }
+
+    /// The middle of row `index` as it stands in the list now.
+    QPoint rowCentre(int index) const
+    {
+        return list.visualRect(list.model()->index(index, 0)).center();
+    }
+    void clickRow(int index)
+    {
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, rowCentre(index));
+    }
+
+    ResultListView list;
+    QSignalSpy clicks{&list, &ResultListView::selectedByUser};
+    std::chrono::steady_clock::time_point now{1h};
+};
+
+TEST_F(ResultListViewTest, FifteenRowsOfThirteenPixelsFillTheFrame)
+{
+    EXPECT_EQ(list.visibleRows(), 15);
+    EXPECT_EQ(list.frameWidth(), 2);
+    EXPECT_EQ(list.viewport()->height(), 15 * 13);
+    list.setTopRow(4);
+    for (int shown = 0; shown < 15; ++shown) {
+        SCOPED_TRACE(shown);
+        const QRect rect = list.visualRect(list.model()->index(4 + shown, 0));
+        EXPECT_EQ(rect.top(), shown * 13);
+        EXPECT_EQ(rect.height(), 13);
+    }
+    EXPECT_TRUE(list.verticalScrollBar()->isVisible());
+    EXPECT_FALSE(list.horizontalScrollBar()->isVisible());
+}
+
+TEST_F(ResultListViewTest, AShortListHasNoScrollBar)
+{
+    list.replaceRows(fixture::nameTable());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(list.verticalScrollBar()->isVisible());
+}
+
+TEST_F(ResultListViewTest, EveryMouseClickOnARowIsTheUsersSelection)
+{
+    list.setTopRow(10);
+    clickRow(12);
+    EXPECT_EQ(list.selectedRow(), 12);
+    EXPECT_EQ(clicks.count(), 1);
+    clickRow(12);
+    EXPECT_EQ(clicks.count(), 2) << "a click on the selected row counts as well";
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier, rowCentre(12));
+    EXPECT_TRUE(list.rowIsSelected(12)) << "Ctrl does not take the selection away";
+    QTest::mouseClick(list.viewport(), Qt::RightButton, {}, rowCentre(14));
+    EXPECT_EQ(list.selectedRow(), 12) << "the right button selects nothing";
+    EXPECT_EQ(clicks.count(), 3);
+    EXPECT_EQ(list.topRow(), 10);
+}
+
+TEST_F(ResultListViewTest, ADoubleClickSelectsItsRowFirst)
+{
+    QSignalSpy doubleClicks(&list, &ResultListView::doubleClickedByUser);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, rowCentre(3));
+    EXPECT_EQ(list.selectedRow(), 3);
+    EXPECT_GE(clicks.count(), 1);
+    EXPECT_EQ(doubleClicks.count(), 1);
+}
+
+TEST_F(ResultListViewTest, NavigationKeysMoveTheRowAndRaiseTheClick)
+{
+    const struct
+    {
+        Qt::Key key;
+        int selected;
+        int top;
+    } steps[] = {
+        {Qt::Key_Up, 0, 0},                                    // the first row stays
+        {Qt::Key_Down, 1, 0},       {Qt::Key_PageDown, 14, 0}, // to the page's last row
+        {Qt::Key_PageDown, 28, 14}, {Qt::Key_Down, 29, 15},    {Qt::Key_PageUp, 15, 15},
+        {Qt::Key_PageUp, 1, 1},     {Qt::Key_End, 39, 25},     {Qt::Key_Down, 39, 25},
+        {Qt::Key_Home, 0, 0},
+    };
+    int expectedClicks = 0;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(QKeySequence(step.key).toString().toStdString());
+        const int before = list.selectedRow();
+        QTest::keyClick(&list, step.key);
+        EXPECT_EQ(list.selectedRow(), step.selected);
+        EXPECT_EQ(list.topRow(), step.top);
+        if (step.selected != before)
+            ++expectedClicks;
+        EXPECT_EQ(clicks.count(), expectedClicks) << "only a move of the row is a selection";
+    }
+}
+
+TEST_F(ResultListViewTest, TheProgramsOwnSelectionAndScrollingRaiseNoClick)
+{
+    list.selectRow(30);
+    list.setTopRow(3);
+    list.selectRow(-1);
+    list.replaceRows(fixture::airlineTable());
+    list.selectRow(2);
+    EXPECT_EQ(clicks.count(), 0);
+}
+
+TEST_F(ResultListViewTest, TheScrollBarScrollsWithoutSelecting)
+{
+    list.verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(list.topRow(), 15);
+    EXPECT_EQ(list.selectedRow(), 0);
+    EXPECT_EQ(clicks.count(), 0);
+}
+
+TEST_F(ResultListViewTest, TypeAheadMakesTheFoundRowCurrentAsTheUsersSelection)
+{
+    QTest::keyClicks(&list, QStringLiteral("fr"));
+    EXPECT_EQ(list.selectedRow(), 22);
+    EXPECT_EQ(clicks.count(), 2);
+
+    now += 500ms;
+    QTest::keyClicks(&list, QStringLiteral("r"));
+    EXPECT_EQ(list.selectedRow(), 22) << "no row begins with R alone";
+    EXPECT_EQ(clicks.count(), 2);
+
+    now += 500ms;
+    QTest::sendKeyEvent(QTest::Click, &list, Qt::Key_unknown, QString::fromUtf16(u"中"),
+                        Qt::NoModifier);
+    EXPECT_EQ(list.selectedRow(), 22) << "a character without a byte finds nothing";
+
+    now += 500ms;
+    QTest::keyClick(&list, Qt::Key_Backspace);
+    EXPECT_EQ(list.selectedRow(), 0);
+    EXPECT_EQ(list.topRow(), 0);
+    EXPECT_EQ(clicks.count(), 3);
+}
+
+TEST_F(ResultListViewTest, AltWithALetterIsNotTyping)
+{
+    QTest::keyClick(&list, Qt::Key_F, Qt::AltModifier);
+    EXPECT_EQ(list.selectedRow(), 0);
+    EXPECT_EQ(clicks.count(), 0);
+}
+
+} // namespace
+} // namespace skyvarna

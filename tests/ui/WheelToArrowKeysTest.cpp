@@ -1,0 +1,141 @@
+// The wheel filter: each vertical wheel event is one plain Up or Down at the focused
+// control; horizontal ones and those without rotation pass unchanged.
+#include "WheelToArrowKeys.h"
+
+#include "LookupWindowFixture.h"
+
+#include <QWheelEvent>
+
+namespace skyvarna::fixture {
+namespace {
+
+/// What reaches a watched widget: key presses and wheel events.
+class EventRecorder : public QObject
+{
+public:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            keys.push_back({key->key(), key->modifiers()});
+        } else if (event->type() == QEvent::Wheel) {
+            wheels.push_back(static_cast<QWheelEvent*>(event)->angleDelta());
+        }
+        return false;
+    }
+
+    std::vector<std::pair<int, Qt::KeyboardModifiers>> keys;
+    std::vector<QPoint> wheels;
+};
+
+class WheelTest : public LookupWindow
+{
+protected:
+    WheelTest() { qApp->installEventFilter(&filter); }
+    ~WheelTest() override { qApp->removeEventFilter(&filter); }
+
+    /// A turn of the wheel over the list, as the window system delivers it.
+    void turn(QPoint angle, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* under = list().viewport();
+        const QPointF at(20, 20);
+        QWheelEvent wheel(at, under->mapToGlobal(at), QPoint(), angle, Qt::NoButton, modifiers,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(under, &wheel);
+    }
+    void turn(int rotation, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        turn(QPoint(0, rotation), modifiers);
+    }
+
+    WheelToArrowKeys filter;
+};
+
+TEST_F(WheelTest, EveryTurnIsOneRowWhateverItsSize)
+{
+    list().setFocus();
+    list().selectRow(10);
+    const struct
+    {
+        int rotation;
+        int row;
+    } turns[] = {{+120, 9}, {+360, 8}, {-120, 9}, {-1, 10}, {+1, 9}, {-720, 10}};
+    for (const auto& t : turns) {
+        SCOPED_TRACE(t.rotation);
+        turn(t.rotation);
+        EXPECT_EQ(list().selectedRow(), t.row);
+        EXPECT_EQ(detail(), row(t.row)) << "each step is the user's selection";
+    }
+}
+
+TEST_F(WheelTest, TheKeyPressIsPlainAndGoesToTheFocusedControl)
+{
+    EventRecorder focused;
+    EventRecorder underPointer;
+    list().setFocus();
+    list().installEventFilter(&focused);
+    list().viewport()->installEventFilter(&underPointer);
+    turn(+120, Qt::ShiftModifier);
+    turn(-120, Qt::ControlModifier);
+    using Keys = std::vector<std::pair<int, Qt::KeyboardModifiers>>;
+    EXPECT_EQ(focused.keys, (Keys{{Qt::Key_Up, Qt::NoModifier}, {Qt::Key_Down, Qt::NoModifier}}));
+    EXPECT_TRUE(underPointer.wheels.empty()) << "no control sees a vertical wheel event";
+}
+
+TEST_F(WheelTest, HorizontalTurnsAndEventsWithoutRotationPassUnchanged)
+{
+    EventRecorder underPointer;
+    EventRecorder focused;
+    list().setFocus();
+    list().installEventFilter(&focused);
+    list().viewport()->installEventFilter(&underPointer);
+    turn(QPoint(120, 0));
+    turn(QPoint(0, 0));
+    EXPECT_EQ(underPointer.wheels, (std::vector<QPoint>{{120, 0}, {0, 0}}));
+    EXPECT_TRUE(focused.keys.empty());
+    EXPECT_EQ(list().selectedRow(), 0);
+}
+
+TEST_F(WheelTest, InTheSearchBoxTheFirstStepOnlyMovesTheFocus)
+{
+    QTest::keyClicks(&Edit1(), QStringLiteral("fr"));
+    turn(-120);
+    EXPECT_EQ(focus(), &list());
+    EXPECT_EQ(list().selectedRow(), 22);
+    turn(-120);
+    EXPECT_EQ(list().selectedRow(), 23);
+    EXPECT_EQ(detail(), row(23));
+}
+
+TEST_F(WheelTest, AwayFromTheUserOnTheFirstRowStaysThere)
+{
+    list().setFocus();
+    turn(+120);
+    EXPECT_EQ(list().selectedRow(), 0);
+    EXPECT_EQ(list().topRow(), 0);
+}
+
+TEST_F(WheelTest, OnAButtonTheWheelMovesTheFocus)
+{
+    button("Button3").setFocus();
+    turn(-120);
+    EXPECT_EQ(focus(), &button("Button4"));
+    turn(+120);
+    turn(+120);
+    EXPECT_EQ(focus(), &button("Button1")) << "the disabled Button2 is passed over";
+}
+
+TEST_F(WheelTest, InTheDetailLineTheWheelMovesTheCaret)
+{
+    Edit2().setFocus();
+    Edit2().setCursorPosition(3);
+    turn(-120);
+    EXPECT_EQ(Edit2().cursorPosition(), 4);
+    turn(+120);
+    turn(+120);
+    EXPECT_EQ(Edit2().cursorPosition(), 2);
+    EXPECT_EQ(focus(), &Edit2());
+}
+
+} // namespace
+} // namespace skyvarna::fixture

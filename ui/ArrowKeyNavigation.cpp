@@ -1,0 +1,54 @@
+// The arrow keys' focus moves.
+#include "ArrowKeyNavigation.h"
+
+#include <QKeyEvent>
+
+namespace skyvarna {
+
+ArrowKeyNavigation::ArrowKeyNavigation(QList<QWidget*> order, QObject* parent) : QObject(parent)
+{
+    for (QWidget* widget : order)
+        order_.append(widget);
+}
+
+void ArrowKeyNavigation::watch(QWidget& widget)
+{
+    widget.installEventFilter(this);
+}
+
+bool ArrowKeyNavigation::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        moveFocus(*static_cast<QWidget*>(watched), true);
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        moveFocus(*static_cast<QWidget*>(watched), false);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ArrowKeyNavigation::moveFocus(QWidget& from, bool forward)
+{
+    const auto count = order_.size();
+    const auto start = order_.indexOf(&from);
+    if (start < 0)
+        return;
+    for (qsizetype step = 1; step < count; ++step) {
+        const qsizetype at = (start + (forward ? step : count - step)) % count;
+        QWidget* next = order_[at];
+        if (next && next->isVisible() && next->isEnabled()) {
+            // Arriving by the keyboard: a text box selects its text as under Tab.
+            next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+    }
+}
+
+} // namespace skyvarna

@@ -1,0 +1,29 @@
+// Press and release make a click.
+#include "ClickablePicture.h"
+
+#include <QMouseEvent>
+
+namespace skyvarna {
+
+ClickablePicture::ClickablePicture(QWidget* parent) : QLabel(parent)
+{
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setScaledContents(false);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void ClickablePicture::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+}
+
+void ClickablePicture::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click)
+        emit clicked();
+}
+
+} // namespace skyvarna

@@ -1,0 +1,19 @@
+// The program's application object: an exception that escapes an event handler is shown
+// in an error box captioned with the application's name, and the event loop goes on.
+#pragma once
+
+#include <QApplication>
+
+namespace skyvarna {
+
+class SkyvarnaApplication : public QApplication
+{
+    Q_OBJECT
+
+public:
+    SkyvarnaApplication(int& argc, char** argv);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+} // namespace skyvarna

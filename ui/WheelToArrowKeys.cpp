@@ -1,0 +1,27 @@
+// Wheel events into arrow keys.
+#include "WheelToArrowKeys.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWheelEvent>
+#include <QWidget>
+
+namespace skyvarna {
+
+bool WheelToArrowKeys::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::Wheel)
+        return QObject::eventFilter(watched, event);
+    const int rotation = static_cast<QWheelEvent*>(event)->angleDelta().y();
+    // Touchpads send wheel events without rotation to mark where a scroll begins and
+    // ends; they are no turn of the wheel.
+    if (rotation == 0)
+        return false;
+    if (QWidget* focus = QApplication::focusWidget()) {
+        QKeyEvent key(QEvent::KeyPress, rotation > 0 ? Qt::Key_Up : Qt::Key_Down, Qt::NoModifier);
+        QCoreApplication::sendEvent(focus, &key);
+    }
+    return true;
+}
+
+} // namespace skyvarna

@@ -1,0 +1,24 @@
+// The application-wide filter that makes each turn of the mouse wheel one press of Up
+// or Down at the focused control, so that the wheel steps the result list row by row
+// instead of scrolling it.
+#pragma once
+
+#include <QObject>
+
+namespace skyvarna {
+
+class WheelToArrowKeys : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+protected:
+    /// A vertical wheel event becomes one plain Up (turned away from the user) or Down
+    /// key press sent to the focus widget, and goes no further. Horizontal wheel events,
+    /// and those that carry no rotation at all, pass unchanged.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+} // namespace skyvarna
