@@ -12,6 +12,7 @@ written; a difference is reported and the exit status is 1.
 """
 
 import csv
+import difflib
 import json
 import math
 import os
@@ -48,9 +49,7 @@ def read_openflights(data, name):
 
 
 def ascii_text(text):
-    """ASCII with single blanks. The Scandinavian ring letter becomes "Aa" as in the
-    places' own traditional spelling (Aalborg, Aalesund); other letters lose their marks."""
-    text = text.replace("\u00c5", "Aa").replace("\u00e5", "aa")
+    """ASCII with single blanks: letters lose their marks (Dusseldorf, Koln)."""
     return " ".join(unidecode(text).replace("`", "'").split())
 
 
@@ -121,7 +120,7 @@ def clean_city(text):
 def short_airport_name(name, city):
     """The airport's own name without the words most airports share ("International
     Airport") and without the city it is named after; empty when nothing is left."""
-    text = ascii_text(re.sub(r"\(.*?\)|\"|'", "", name)).split(",")[0]
+    text = ascii_text(re.sub(r"\(.*?\)|\"", "", name)).split(",")[0]
     text = text.replace("/", " ").replace(".", "")
     words = [w for w in text.replace("-", " - ").split() if w not in GENERIC_WORDS]
     text = " ".join(words).replace(" - ", "-").strip(" -")
@@ -174,6 +173,13 @@ def load_airports(data):
         # OpenFlights writes umlauts out ("Duesseldorf"); the plain letter reads better.
         if municipality and re.sub(r"([aou])e", r"\1", city).lower() == municipality.lower():
             city = municipality
+        # Where the two spell one name slightly apart ("Changcha", "Changsha"), the spelling
+        # that the airport's own name uses wins, else the OurAirports one.
+        if municipality and city != municipality and \
+                difflib.SequenceMatcher(None, city.lower(), municipality.lower()).ratio() > 0.8:
+            names_text = ascii_text(a["name"] + " " + (of[1] if of else ""))
+            if municipality in names_text or city not in names_text:
+                city = municipality
         # A few OpenFlights cities are the airport's own name ("Bush Field").
         if municipality and re.search(r"\b(Field|Airport|Airfield)\b", city):
             city = municipality
