@@ -7,7 +7,8 @@ For every row: does OurAirports or OpenFlights give the row's code to the row's 
 A row agrees when the city of its place, compared without case, marks and punctuation,
 is the municipality OurAirports gives the code, the city OpenFlights gives it, or a
 served city that begins or ends the same way (Karlsruhe for Karlsruhe Baden-Baden).
-Prints the count and every row that does not agree, with the reason.
+Prints the count and every row that does not agree, with the reason; then the rows whose
+airport name holds a word that the sources do not give for that airport.
 """
 
 import os
@@ -70,6 +71,32 @@ def main(data, table):
           f"{len(differ)} do not:")
     for d in differ:
         print("  " + d)
+
+    # Airport names: every word of the row's name should stand in what the sources say
+    # about the airport (its names, keywords and municipality).
+    named, unknown = 0, []
+    for row in rows:
+        code = census.leading_code(row)[:3]
+        parts = re.split(r"[ \xa0]?:[ \xa0]?", row.rstrip(" "), maxsplit=2)
+        if len(parts) < 3 or not parts[2].strip():
+            continue
+        named += 1
+        known = ""
+        if code in ours:
+            a = ours[code]
+            known += " ".join([a["name"], a["keywords"], a["municipality"] or ""])
+        if code in openflights:
+            known += " " + " ".join(v or "" for v in openflights[code][1:3])
+        known = ascii_text(known).lower()
+        words = [w for w in re.findall(r"[a-z0-9]+", ascii_text(parts[2]).lower())
+                 if w not in ("airport", "international", "code")]
+        missing = [w for w in words if w not in known]
+        if missing:
+            unknown.append(f"{row!r}: {' '.join(missing)} not in the sources' names")
+    print(f"\n{named - len(unknown)} of {named} rows with an airport name give a name the "
+          f"sources know; {len(unknown)} do not (older names of renamed airports, hand rows):")
+    for u in unknown:
+        print("  " + u)
 
 
 if __name__ == "__main__":
