@@ -1,7 +1,6 @@
 """The code table and the name table: which airports, in which row forms, in which order."""
 
 import re
-import sys
 
 import census
 import hand_rows as hand
@@ -350,7 +349,6 @@ def fit_total(rows, total, longest):
 
 
 def build(airports):
-    fixed = fixed_code_rows()
     chosen, doubled = choose(airports)
     rows = [Row(census.leading_code(t)[:3], None, None, "fixed", None, t) for t in hand.CODE_ROWS]
     free = [c for c in chosen if not SENSITIVE.fullmatch(c) and c not in doubled]
@@ -682,6 +680,7 @@ def move_out_of_place(rows):
     move(lambda r: place(r) == "KARPATHOS", before=lambda r: place(r) == "KARLSRUHE BADEN-BADEN")
     santo_domingo = [r for r in rows if place(r) == "SANTO DOMINGO"][-1]
     move(lambda r: r.startswith("Santa Maria, Portugal"), after=lambda r: r is santo_domingo)
-    move(lambda r: place(r) == "ST-DENIS DE LA REUNION", after=lambda r: place(r) == "ST CROIX ISLAND")
+    move(lambda r: place(r) == "ST-DENIS DE LA REUNION",
+         after=lambda r: place(r) == "ST CROIX ISLAND")
     move(lambda r: place(r) == "TENERIFE SUR", before=lambda r: place(r) == "TENERIFE")
     return rows
