@@ -1,13 +1,42 @@
 """The code table and the name table: which airports, in which row forms, in which order."""
 
 import re
-import sys
 
 import census
 import hand_rows as hand
 from make_tables import spread
 
 NBSP = "\xa0"
+
+# Rows that are not straight from a source, by table and reason, for data/README.md.
+NOTES = {}
+CODE_NOTED_FORMS = {
+    "noname_nb": "no airport name and no final blank",
+    "colon_place": "colon directly after the place",
+    "colon_place_name_nb": "colon directly after the place, airport name, no final blank",
+    "nbsp_after_first": "no-break space after the first colon",
+    "nbsp_before_second": "no-break space before the second colon",
+    "further_colon": "a colon inside the airport name",
+    "nbsp_in_name": "a no-break space between two words of the airport name",
+    "blank_comma": "a blank before the comma",
+    "long4": "code written with a fourth letter",
+    "long4_nb": "code written with a fourth letter, no final blank",
+    "long2": "code written twice",
+}
+NAME_NOTED_FORMS = {
+    "full_blank": "final blank after the airport name",
+    "code_blank": "final blank after the code",
+    "hyphen_direct": "hyphen directly before the airport name",
+    "hyphen_direct_blank": "hyphen directly before the airport name, final blank",
+    "no_hyphen": "no hyphen before the airport name",
+    "no_hyphen_comma": "no hyphen, a comma before the parenthesis",
+    "blank_before_code": "blank before the code inside the parentheses",
+    "nbsp_in_name": "a no-break space between two words of the airport name",
+}
+
+
+def note(table, reason, row):
+    NOTES.setdefault(table, {}).setdefault(reason, []).append(row)
 
 CODE_TABLE_ROWS = 1947
 NAME_TABLE_ROWS = 1918
@@ -21,7 +50,7 @@ SENSITIVE = re.compile(r"FR.|AQ.|AJ.|HD.|IC.|HOU|HRB|PGV|CGN|MUC|SIN|HKG")
 # Codes left out so that the prefixes select what they must: exactly seven rows beginning
 # with FR and two with AQ, nothing between the rows that stand early and their neighbours.
 EXCLUDED = {"AQG", "AQI", "AQA", "AJL", "AJF", "AJI", "FRB", "FRI", "FRZ", "RIA", "VIR",
-            "DZO", "DUE", "DCT", "MFM", "XSP"}
+            "DZO", "DUE", "DCT", "MFM", "XSP", "DGT"}
 REQUIRED = {"FRA", "FRG", "FRU", "FRO", "FRL", "FRS", "FRW", "AQP", "HDY", "ICN", "HOU",
             "CGN", "MUC", "HKG", "SIN", "DUS", "NRN", "DLH", "DUD", "DNH", "DND", "DUR",
             "RDP", "DGO", "HAN", "HAJ", "AOK", "FKB", "SMX", "SMA", "SDQ", "STD", "RUN",
@@ -320,7 +349,6 @@ def fit_total(rows, total, longest):
 
 
 def build(airports):
-    fixed = fixed_code_rows()
     chosen, doubled = choose(airports)
     rows = [Row(census.leading_code(t)[:3], None, None, "fixed", None, t) for t in hand.CODE_ROWS]
     free = [c for c in chosen if not SENSITIVE.fullmatch(c) and c not in doubled]
@@ -338,6 +366,13 @@ def build(airports):
         rows.append(Row(c, a.place(), a.forms, form, code_row))
     left = fit_total(rows, 82948, 101)
     code_rows = order_code_table([r.text() for r in rows])
+    NOTES.clear()
+    for r in rows:
+        if r.form in CODE_NOTED_FORMS:
+            note("code table", CODE_NOTED_FORMS[r.form], r.text())
+    for r in rows[-len(doubled) - len(LONG_CODES):-len(LONG_CODES)]:
+        note("code table", "second row of a doubled code (HOU: the same row twice; the "
+             "others with the airport name OpenFlights gives)", r.text())
 
     code_places = {r.code: (r.place if r.place is not None else census.code_place(r.text()))
                    for r in rows}
@@ -581,6 +616,24 @@ def build_name_table(airports, chosen, code_places, code_form_of, extra_code_onl
         a = airports[c]
         rows.append(Row(c, place_of(c), [a.names[-1]], "full", name_row))
     left = fit_total(rows, 78191, 98)
+    NOTES.pop("name table", None)
+    for r in rows[len(fixed_rows):len(fixed_rows) + len(no_code)]:
+        note("name table", "no code (a place of the code table only)", r.text())
+    for r in CROSS_REFERENCES:
+        note("name table", "cross-reference to the city's present name", r)
+    for r in rows:
+        if r.form in NAME_NOTED_FORMS:
+            note("name table", NAME_NOTED_FORMS[r.form], r.text())
+        if r.code in abbreviated:
+            note("name table", "country abbreviated (UK)", r.text())
+        if r.code in NATIVE_COUNTRY_NAMES:
+            note("name table", "the country's own name in parentheses", r.text())
+        if r.code in NAME_CITIES:
+            note("name table", "the city the airport markets itself by (OurAirports keyword "
+                 "Dusseldorf Regional)", r.text())
+    for r in rows[-len(doubled):]:
+        note("name table", "second row of a doubled code, with the airport name OpenFlights "
+             "gives", r.text())
     return order_name_table([r.text() for r in rows]), left
 
 
@@ -627,6 +680,7 @@ def move_out_of_place(rows):
     move(lambda r: place(r) == "KARPATHOS", before=lambda r: place(r) == "KARLSRUHE BADEN-BADEN")
     santo_domingo = [r for r in rows if place(r) == "SANTO DOMINGO"][-1]
     move(lambda r: r.startswith("Santa Maria, Portugal"), after=lambda r: r is santo_domingo)
-    move(lambda r: place(r) == "ST-DENIS DE LA REUNION", after=lambda r: place(r) == "ST CROIX ISLAND")
+    move(lambda r: place(r) == "ST-DENIS DE LA REUNION",
+         after=lambda r: place(r) == "ST CROIX ISLAND")
     move(lambda r: place(r) == "TENERIFE SUR", before=lambda r: place(r) == "TENERIFE")
     return rows
