@@ -1,6 +1,7 @@
 // The About window's controls and its three handlers.
 #include "Unit1.h"
 
+#include "AccessibleNames.h"
 #include "ClickablePicture.h"
 #include "DesktopPlacement.h"
 #include "Fonts.h"
@@ -66,6 +67,7 @@ TForm1::TForm1(skyvarna::OpenAddress open, QWidget* parent)
     createPanel1();
     createPanel2();
     createMemo1();
+    skyvarna::nameAboutWindowControls(*this);
 
     // Only the button and the memo take the focus; the first showing starts on the button.
     setTabOrder(Button1, Memo1);
