@@ -22,7 +22,7 @@ FUZZ_PACKAGES := clang libclang-rt-14-dev
 BENCH_BUILD := build-bench
 BENCH_PACKAGES := hyperfine time
 
-.PHONY: all deps bench-deps fuzz-deps build run test bench fuzz package
+.PHONY: all deps bench-deps fuzz-deps deps-windows build run test test-windows bench fuzz package
 
 all: build
 
@@ -85,3 +85,44 @@ $(BENCH_BUILD)/build.ninja: | deps
 bench: bench-deps $(BENCH_BUILD)/build.ninja
 	cmake --build $(BENCH_BUILD) --parallel $(JOBS) --target benchmarks
 	$(BENCH_BUILD)/bench/search_bench
+
+# Windows: core and platform cross-built with mingw-w64, with googletest built from
+# Debian's sources, and their tests run under Wine in a prefix of their own, without a
+# display. Debian's wine is enough in its 64-bit half.
+WINDOWS_BUILD := $(BUILD)/windows
+WINDOWS_GTEST := $(abspath $(WINDOWS_BUILD)/googletest)
+WINDOWS_TOOLCHAIN := $(CURDIR)/cmake/MinGW64Toolchain.cmake
+WINE_PREFIX := $(abspath $(BUILD)/wine-prefix)
+WINDOWS_PACKAGES := cmake ninja-build g++-mingw-w64-x86-64 wine wine64 googletest
+WINE_ENV := env -u DISPLAY -u WAYLAND_DISPLAY WINEPREFIX=$(WINE_PREFIX) WINEDEBUG=-all
+
+deps-windows:
+	@$(MAKE) --no-print-directory deps APT_PACKAGES="$(WINDOWS_PACKAGES)"
+
+$(WINDOWS_GTEST)/lib/cmake/GTest/GTestConfig.cmake: | deps-windows
+	cmake -S /usr/src/googletest -B $(WINDOWS_BUILD)/googletest-build -G Ninja \
+	    -DCMAKE_TOOLCHAIN_FILE=$(WINDOWS_TOOLCHAIN) -DCMAKE_BUILD_TYPE=Release \
+	    -DCMAKE_INSTALL_PREFIX=$(WINDOWS_GTEST)
+	cmake --build $(WINDOWS_BUILD)/googletest-build --parallel $(JOBS) --target install
+
+$(WINDOWS_BUILD)/build.ninja: $(WINDOWS_GTEST)/lib/cmake/GTest/GTestConfig.cmake
+	cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=$(WINDOWS_TOOLCHAIN) \
+	    -DSKYVARNA_BUILD_UI=OFF -DGTest_DIR=$(WINDOWS_GTEST)/lib/cmake/GTest \
+	    -DSKYVARNA_WINEPREFIX=$(WINE_PREFIX)
+
+# Mono and Gecko are left out: nothing here needs them, and Wine would ask for them.
+$(WINE_PREFIX)/system.reg: | deps-windows
+	$(WINE_ENV) WINEDLLOVERRIDES="mscoree,mshtml=" wine wineboot --init </dev/null
+	$(WINE_ENV) wineserver -w
+
+# One test at a time: the registry tests share the prefix's HTML association. Wine's
+# own services are started first, away from ctest's output: started by a test they
+# would hold its output open, and so the test, until they shut down seconds later. The
+# server is ended with the run, so that nothing of it stays behind; a hung Wine fails
+# its test after two minutes.
+test-windows: deps-windows $(WINDOWS_BUILD)/build.ninja $(WINE_PREFIX)/system.reg
+	cmake --build $(WINDOWS_BUILD) --parallel $(JOBS) --target platform_tests recording_browser
+	$(WINE_ENV) wineserver -p </dev/null >/dev/null 2>&1; \
+	trap '$(WINE_ENV) wineserver -k' EXIT; \
+	$(WINE_ENV) wine cmd /c exit </dev/null >/dev/null 2>&1; \
+	ctest --test-dir $(WINDOWS_BUILD)/tests/platform --output-on-failure --timeout 120 </dev/null

@@ -2,6 +2,7 @@
 #include "Fonts.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 
 namespace skyvarna {

@@ -1,6 +1,8 @@
 // The About window's controls and its three handlers.
 #include "Unit1.h"
 
+#include "AccessibleNames.h"
+#include "ClickablePicture.h"
 #include "DesktopPlacement.h"
 #include "Fonts.h"
 #include "WebAddresses.h"
@@ -8,7 +10,6 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QToolButton>
@@ -54,7 +55,7 @@ TForm1::TForm1(skyvarna::OpenAddress open, QWidget* parent)
     SpeedButton1->setGeometry(8, 224, 310, 33);
     connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
 
-    Label2 = addLabel(this, "Label2", QStringLiteral("Предлагаем вашему вниманию:"), 72, 104);
+    addLabel(this, "Label2", QStringLiteral("Предлагаем вашему вниманию:"), 72, 104);
 
     Button1 = new QPushButton(QStringLiteral("Ok"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -66,6 +67,7 @@ TForm1::TForm1(skyvarna::OpenAddress open, QWidget* parent)
     createPanel1();
     createPanel2();
     createMemo1();
+    skyvarna::nameAboutWindowControls(*this);
 
     // Only the button and the memo take the focus; the first showing starts on the button.
     setTabOrder(Button1, Memo1);
@@ -75,7 +77,7 @@ TForm1::TForm1(skyvarna::OpenAddress open, QWidget* parent)
 void TForm1::createPanel1()
 {
     // A lowered outer and a raised inner bevel of one pixel each: an etched frame.
-    Panel1 = new QFrame(this);
+    auto* Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Panel1->setLineWidth(1);
@@ -90,7 +92,7 @@ void TForm1::createPanel1()
 
 void TForm1::createPanel2()
 {
-    Panel2 = new QFrame(this);
+    auto* Panel2 = new QFrame(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel2->setLineWidth(1);
@@ -98,14 +100,12 @@ void TForm1::createPanel2()
 
     // The picture is drawn at its own size from the top left; the rest of its area
     // shows the panel's bevel.
-    Image1 = new QLabel(Panel2);
+    auto* Image1 = new skyvarna::ClickablePicture(Panel2);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/seavox-about.png")));
-    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setGeometry(1, 1, 94, 92);
-    Image1->setCursor(Qt::PointingHandCursor);
     Image1->setToolTip(QStringLiteral("Seavox"));
-    Image1->installEventFilter(this);
+    connect(Image1, &skyvarna::ClickablePicture::doubleClicked, this, &TForm1::Image1DblClick);
 }
 
 void TForm1::createMemo1()
@@ -119,7 +119,7 @@ void TForm1::createMemo1()
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setPlainText(QStringList{
+    const QStringList lines{
         QString(),
         QStringLiteral("Seavox 3.0"),
         QStringLiteral("Электронный словарь общей и морской"),
@@ -127,8 +127,8 @@ void TForm1::createMemo1()
         QStringLiteral("Англо-русский и русско-английский"),
         QStringLiteral("Для приобретения обращайтесь по адресу:"),
         fromView(skyvarna::PublisherURL),
-    }
-                            .join(QLatin1Char('\n')));
+    };
+    Memo1->setPlainText(lines.join(QLatin1Char('\n')));
     QTextOption centred = Memo1->document()->defaultTextOption();
     centred.setAlignment(Qt::AlignHCenter);
     Memo1->document()->setDefaultTextOption(centred);
@@ -167,14 +167,6 @@ void TForm1::keyPressEvent(QKeyEvent* event)
         break;
     }
     QDialog::keyPressEvent(event);
-}
-
-bool TForm1::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == Image1 && event->type() == QEvent::MouseButtonDblClick &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-        Image1DblClick();
-    return QDialog::eventFilter(watched, event);
 }
 
 void TForm1::Button1Click()

@@ -6,8 +6,6 @@
 
 #include <QDialog>
 
-class QLabel;
-class QFrame;
 class QPushButton;
 class QTextEdit;
 class QToolButton;
@@ -27,7 +25,6 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Button1Click();
@@ -42,10 +39,6 @@ private:
     bool placed_ = false;
 
     QToolButton* SpeedButton1 = nullptr;
-    QLabel* Label2 = nullptr;
     QPushButton* Button1 = nullptr;
-    QFrame* Panel1 = nullptr;
-    QFrame* Panel2 = nullptr;
-    QLabel* Image1 = nullptr;
     QTextEdit* Memo1 = nullptr;
 };

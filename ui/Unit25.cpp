@@ -1,6 +1,7 @@
 // The lookup window's controls, their places, texts and fonts, and their bindings.
 #include "Unit25.h"
 
+#include "AccessibleNames.h"
 #include "ArrowKeyNavigation.h"
 #include "ClickablePicture.h"
 #include "DesktopPlacement.h"
@@ -76,6 +77,7 @@ TAirportForm::TAirportForm(const ReferenceTables& tables, OpenAddress open, QWid
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setTabOrders();
     bindEvents();
+    skyvarna::nameLookupWindowControls(*this);
 }
 
 TAirportForm::~TAirportForm() = default;

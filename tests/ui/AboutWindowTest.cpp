@@ -4,11 +4,13 @@
 #include "WebAddresses.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -32,6 +34,21 @@ TEST_F(AboutWindowTest, OnlyADoubleClickOnThePictureOpensThePublishersSite)
         QTest::mouseDClick(window, Qt::LeftButton, {}, onPicture);
         EXPECT_EQ(opened, kPublisherOnce);
         EXPECT_TRUE(form.isVisible());
+    });
+}
+
+TEST_F(AboutWindowTest, RestingOnThePictureShowsItsTooltipAndAHand)
+{
+    auto* image = control<QLabel>("Image1");
+    ASSERT_NE(image, nullptr);
+    showModalAnd([&] {
+        const QPoint onPicture(40, 40);
+        QHelpEvent rest(QEvent::ToolTip, onPicture, image->mapToGlobal(onPicture));
+        QApplication::sendEvent(image, &rest);
+        EXPECT_TRUE(QToolTip::isVisible());
+        EXPECT_EQ(QToolTip::text(), QStringLiteral("Seavox"));
+        EXPECT_EQ(image->cursor().shape(), Qt::PointingHandCursor);
+        QToolTip::hideText();
     });
 }
 
