@@ -261,7 +261,7 @@ def main(data, out, report_path=None):
     import airline_table
 
     airports = load_airports(data)
-    code_rows, (name_rows, _), _ = airport_tables.build(airports)
+    code_rows, name_rows = airport_tables.build(airports)
     airline_rows = airline_table.build(data)
     os.makedirs(out, exist_ok=True)
     write_table(os.path.join(out, "code_table.txt"), code_rows)
