@@ -253,7 +253,13 @@ def report(path):
     for reason, rows in airline_table.NOTES.items():
         out.append(f"\nairline table, {reason} ({len(rows)}):")
         out += ["    " + r for r in sorted(rows)]
-    replace_section(path, "rows", "\n".join(out))
+    counts = [f"{sum(map(len, reasons.values()))} {table} rows"
+              for table, reasons in airport_tables.NOTES.items()]
+    unverified = sum("unverified" in where for _, _, where in airline_table.HAND_ROWS)
+    counts.append(f"{len(airline_table.HAND_ROWS)} airline rows written by hand "
+                  f"({unverified} with an unverified address)")
+    counts.append(f"{sum(map(len, airline_table.NOTES.values()))} airline rows reshaped")
+    replace_section(path, "rows", "In all: " + ", ".join(counts) + ".\n" + "\n".join(out))
 
 
 def main(data, out, report_path=None):
