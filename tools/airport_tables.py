@@ -51,7 +51,7 @@ SENSITIVE = re.compile(r"FR.|AQ.|AJ.|HD.|IC.|HOU|HRB|PGV|CGN|MUC|SIN|HKG")
 # Codes left out so that the prefixes select what they must: exactly seven rows beginning
 # with FR and two with AQ, nothing between the rows that stand early and their neighbours.
 EXCLUDED = {"AQG", "AQI", "AQA", "AJL", "AJF", "AJI", "FRB", "FRI", "FRZ", "RIA", "VIR",
-            "DZO", "DUE", "DCT", "MFM", "XSP", "DGT"}
+            "DZO", "DUE", "DCT", "XSP", "DGT"}
 REQUIRED = {"FRA", "FRG", "FRU", "FRO", "FRL", "FRS", "FRW", "AQP", "HDY", "ICN", "HOU",
             "CGN", "MUC", "HKG", "SIN", "DUS", "NRN", "DLH", "DUD", "DNH", "DND", "DUR",
             "RDP", "DGO", "HAN", "HAJ", "AOK", "FKB", "SMX", "SMA", "SDQ", "STD", "RUN",
