@@ -3,7 +3,7 @@
 import re
 
 import census
-from make_tables import ascii_text, read_caret, spread
+from sources import ascii_text, read_caret, spread
 
 AIRLINE_ROWS = 707
 TOTAL_BYTES = 26450

@@ -4,7 +4,7 @@ import re
 
 import census
 import hand_rows as hand
-from make_tables import spread
+from sources import spread
 
 NBSP = "\xa0"
 

@@ -18,7 +18,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import census  # noqa: E402
-from make_tables import ascii_text, read_json, read_openflights, replace_section  # noqa: E402
+from make_tables import replace_section  # noqa: E402
+from sources import ascii_text, read_json, read_openflights  # noqa: E402
 
 # Why a row departs from the sources (rows written by hand; see data/README.md).
 REASONS = {
