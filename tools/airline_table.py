@@ -3,7 +3,7 @@
 import re
 
 import census
-from make_tables import ascii_text, read_caret, read_openflights, spread
+from sources import ascii_text, read_caret, spread
 
 AIRLINE_ROWS = 707
 TOTAL_BYTES = 26450
@@ -57,6 +57,9 @@ HAND_SOURCE_NAMES = {"Air Alps", "ABA Air", "Angel Air", "British Midland Airway
                      "Aerovias DAP", "LAN Express", "Avianca", "Lufthansa Regional", "KLM",
                      "Aerocaribe"}
 
+# Rows whose address was reshaped, by reason, for data/README.md.
+NOTES = {}
+
 FIRST_KEY = census.airline_key("AAA - Air Alps Aviation")
 LAST_KEY = census.airline_key("Zircon Airways Benin")
 
@@ -82,12 +85,13 @@ def kind(name):
     if name[0].islower():
         return "small"
     if re.search(r"[A-Z]", name) and not re.search(r"[a-z]", name):
-        return "capitals"
+        # An abbreviation or a short name; a long name in capitals is a label's slip.
+        return "capitals" if len(name) <= 8 else "slip"
     if " - " in name:
         return "dash"
     if "(" in name or ")" in name:
         return "parentheses"
-    if re.match(r"[A-Z]{3,5} [A-Z][a-z]", name):
+    if re.match(r"[A-Z]{3,5} [A-Z][a-z]+ [A-Z][a-z]+", name):
         return "short long"  # "KLM Royal Dutch Airlines", written "KLM - Royal Dutch ..."
     return "plain"
 
@@ -125,6 +129,7 @@ def candidates(data):
 
 
 def build(data):
+    NOTES.clear()
     hand = [(n, a) for n, a, _ in HAND_ROWS]
     taken = {census.airline_key(n) for n, _ in hand}
     need = {"capitals": 14 - 3, "dash": 9 - 5, "parentheses": 3 - 1, "small": 0}
@@ -136,11 +141,12 @@ def build(data):
         if key in taken:
             continue
         k = kind(name)
-        if k == "parentheses" and not re.search(r" \([A-Z]+\)$", name):
+        if k == "slip" or (k == "parentheses" and not re.search(r" \([A-Z]+\)$", name)):
             continue
         if k == "short long" and need["dash"] > 0:
             first, rest = name.split(" ", 1)
             name, k = first + " - " + rest, "dash"
+            NOTES.setdefault("' - ' written between the short and the long name", []).append(name)
         elif k == "short long":
             k = "plain"
         if k != "plain":
@@ -186,6 +192,8 @@ def choose_pool(rows, pool):
     i, j = movable[0], movable[1]
     rows[i] = (rows[i][0], rows[i][1][1:])
     rows[j] = (rows[j][0], "www," + rows[j][1][4:])
+    NOTES["address begins with only two w's (one w left out)"] = [f"{rows[i][0]}  {rows[i][1]}"]
+    NOTES["a comma for the dot after www"] = [f"{rows[j][0]}  {rows[j][1]}"]
     hand_made = {i, j}
     # Trailing slashes: a host alone reads the same with and without one.
     for www_start, target in ((True, 601), (False, 10)):

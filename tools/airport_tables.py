@@ -1,13 +1,43 @@
 """The code table and the name table: which airports, in which row forms, in which order."""
 
 import re
-import sys
 
 import census
 import hand_rows as hand
-from make_tables import spread
+from sources import spread
 
 NBSP = "\xa0"
+
+# Rows that are not straight from a source, by table and reason, for data/README.md.
+NOTES = {}
+CODE_NOTED_FORMS = {
+    "noname_nb": "no airport name and no final blank",
+    "colon_place": "colon directly after the place",
+    "colon_place_name_nb": "colon directly after the place, airport name, no final blank",
+    "nbsp_after_first": "no-break space after the first colon",
+    "nbsp_before_second": "no-break space before the second colon",
+    "further_colon": "a colon inside the airport name",
+    "nbsp_in_name": "a no-break space between two words of the airport name",
+    "blank_comma": "a blank before the comma",
+    "long4": "code written with a fourth letter",
+    "long4_nb": "code written with a fourth letter, no final blank",
+    "long2": "code written twice",
+}
+NAME_NOTED_FORMS = {
+    "full_blank": "final blank after the airport name",
+    "code_blank": "final blank after the code",
+    "hyphen_direct": "hyphen directly before the airport name",
+    "hyphen_direct_blank": "hyphen directly before the airport name, final blank",
+    "no_hyphen": "no hyphen before the airport name",
+    "no_hyphen_comma": "no hyphen, a comma before the parenthesis",
+    "blank_before_code": "blank before the code inside the parentheses",
+    "nbsp_in_name": "a no-break space between two words of the airport name",
+}
+
+
+def note(table, reason, row):
+    NOTES.setdefault(table, {}).setdefault(reason, []).append(row)
+
 
 CODE_TABLE_ROWS = 1947
 NAME_TABLE_ROWS = 1918
@@ -21,7 +51,7 @@ SENSITIVE = re.compile(r"FR.|AQ.|AJ.|HD.|IC.|HOU|HRB|PGV|CGN|MUC|SIN|HKG")
 # Codes left out so that the prefixes select what they must: exactly seven rows beginning
 # with FR and two with AQ, nothing between the rows that stand early and their neighbours.
 EXCLUDED = {"AQG", "AQI", "AQA", "AJL", "AJF", "AJI", "FRB", "FRI", "FRZ", "RIA", "VIR",
-            "DZO", "DUE", "DCT", "MFM", "XSP"}
+            "DZO", "DUE", "DCT", "XSP", "DGT"}
 REQUIRED = {"FRA", "FRG", "FRU", "FRO", "FRL", "FRS", "FRW", "AQP", "HDY", "ICN", "HOU",
             "CGN", "MUC", "HKG", "SIN", "DUS", "NRN", "DLH", "DUD", "DNH", "DND", "DUR",
             "RDP", "DGO", "HAN", "HAJ", "AOK", "FKB", "SMX", "SMA", "SDQ", "STD", "RUN",
@@ -130,9 +160,8 @@ NAME_NONAME_ROWS = 369 - 1  # Aguadilla is a fixed row
 
 
 def fits(airport, need):
-    name = airport.name
-    return {"noname": True, "name": True, "any": True,
-            "two words": " " in name and ":" not in name}[need]
+    """Whether the airport can take a form: "two words" forms split its name."""
+    return need != "two words" or (" " in airport.name and ":" not in airport.name)
 
 
 def assign_forms(codes, airports, forms, noname_rows, shortest=0, prefer=(), forced=None):
@@ -260,20 +289,21 @@ class Row:
         return self.render(self.code, self.place, name, self.form)
 
     def lengths(self):
-        if self.text_fixed is not None or not self.forms or "name" not in uses_name(self.form):
+        """The row's length with each name form."""
+        if self.text_fixed is not None or not self.forms or not takes_name(self.form):
             return [len(self.text())]
         return [len(self.text(i)) for i in range(len(self.forms))]
 
 
-def uses_name(form):
-    return "noname" if form in ("noname", "empty", "noname_nb", "colon_place", "code_blank",
-                                "long4_nb") else "name"
+def takes_name(form):
+    return form not in ("noname", "empty", "noname_nb", "colon_place", "code_blank", "long4_nb")
 
 
 def fit_total(rows, total, longest):
     """Chooses a name form for every row so that the rows hold `total` bytes and the
     longest is `longest` long: one row is made that long, then rows grow one by one in
-    a fixed order, then a single row makes up what is left."""
+    a fixed order, then one or two rows make up what is left. Returns what is left (0);
+    the census reports a table that still differs."""
     free = [r for r in rows if len(r.lengths()) > 1]
     for r in free:
         r.forms = [f for i, f in enumerate(r.forms) if r.lengths()[i] <= longest] or r.forms[:1]
@@ -304,14 +334,14 @@ def fit_total(rows, total, longest):
             lens = r.lengths()
             for i in range(len(lens)):
                 d = lens[i] - lens[r.choice]
-                if d and (d, 0) not in steps:
-                    steps[d, 0] = (r, i)
-        for (d, _), (r, i) in sorted(steps.items()):
+                if d and d not in steps:
+                    steps[d] = (r, i)
+        for d, (r, i) in sorted(steps.items()):
             if d == need:
                 r.choice = i
                 return 0
-        for (d, _), (r, i) in sorted(steps.items()):
-            other = steps.get((need - d, 0))
+        for d, (r, i) in sorted(steps.items()):
+            other = steps.get(need - d)
             if other and other[0] is not r:
                 r.choice = i
                 other[0].choice = other[1]
@@ -320,7 +350,6 @@ def fit_total(rows, total, longest):
 
 
 def build(airports):
-    fixed = fixed_code_rows()
     chosen, doubled = choose(airports)
     rows = [Row(census.leading_code(t)[:3], None, None, "fixed", None, t) for t in hand.CODE_ROWS]
     free = [c for c in chosen if not SENSITIVE.fullmatch(c) and c not in doubled]
@@ -336,15 +365,22 @@ def build(airports):
     for c, form in LONG_CODES:
         a = airports[c]
         rows.append(Row(c, a.place(), a.forms, form, code_row))
-    left = fit_total(rows, 82948, 101)
+    fit_total(rows, 82948, 101)
     code_rows = order_code_table([r.text() for r in rows])
+    NOTES.clear()
+    for r in rows:
+        if r.form in CODE_NOTED_FORMS:
+            note("code table", CODE_NOTED_FORMS[r.form], r.text())
+    for r in rows[-len(doubled) - len(LONG_CODES):-len(LONG_CODES)]:
+        note("code table", "second row of a doubled code (HOU: the same row twice; the "
+             "others with the airport name OpenFlights gives)", r.text())
 
     code_places = {r.code: (r.place if r.place is not None else census.code_place(r.text()))
                    for r in rows}
     # Fewer places that begin like another, until the rows descend where they must.
     extra = []
     while True:
-        name_rows, name_left = build_name_table(airports, chosen, code_places, form_of, extra)
+        name_rows = build_name_table(airports, chosen, code_places, form_of, extra)
         b = [census.as_bytes(r) for r in name_rows]
         descents = [i for i in range(len(b) - 1) if b[i] > b[i + 1]]
         if len(descents) <= NAME_BYTE_DESCENTS:
@@ -359,7 +395,7 @@ def build(airports):
         if not droppable:
             break
         extra.append(droppable[0])
-    return code_rows, (name_rows, name_left), left
+    return code_rows, name_rows
 
 
 def order_code_table(rows):
@@ -553,7 +589,7 @@ def build_name_table(airports, chosen, code_places, code_form_of, extra_code_onl
 
     # Forms of the rows with code.
     with_code = shared + name_only
-    prefer = [c for c in with_code if uses_name(code_form_of.get(c, "full")) == "noname"]
+    prefer = [c for c in with_code if not takes_name(code_form_of.get(c, "full"))]
     nform = assign_forms([c for c in with_code if not SENSITIVE.fullmatch(c)
                           and c not in PARENTHESISED_NAMES and c not in NATIVE_COUNTRY_NAMES],
                          airports, NAME_FORMS, NAME_NONAME_ROWS, 13, prefer, NAME_FORCED_FORMS)
@@ -580,8 +616,26 @@ def build_name_table(airports, chosen, code_places, code_form_of, extra_code_onl
     for c in doubled:
         a = airports[c]
         rows.append(Row(c, place_of(c), [a.names[-1]], "full", name_row))
-    left = fit_total(rows, 78191, 98)
-    return order_name_table([r.text() for r in rows]), left
+    fit_total(rows, 78191, 98)
+    NOTES.pop("name table", None)
+    for r in rows[len(fixed_rows):len(fixed_rows) + len(no_code)]:
+        note("name table", "no code (a place of the code table only)", r.text())
+    for r in CROSS_REFERENCES:
+        note("name table", "cross-reference to the city's present name", r)
+    for r in rows:
+        if r.form in NAME_NOTED_FORMS:
+            note("name table", NAME_NOTED_FORMS[r.form], r.text())
+        if r.code in abbreviated:
+            note("name table", "country abbreviated (UK)", r.text())
+        if r.code in NATIVE_COUNTRY_NAMES:
+            note("name table", "the country's own name in parentheses", r.text())
+        if r.code in NAME_CITIES:
+            note("name table", "the city the airport markets itself by (OurAirports keyword "
+                 "Dusseldorf Regional)", r.text())
+    for r in rows[-len(doubled):]:
+        note("name table", "second row of a doubled code, with the airport name OpenFlights "
+             "gives", r.text())
+    return order_name_table([r.text() for r in rows])
 
 
 NAME_PAIRS_DESCENDING = 73
@@ -627,6 +681,7 @@ def move_out_of_place(rows):
     move(lambda r: place(r) == "KARPATHOS", before=lambda r: place(r) == "KARLSRUHE BADEN-BADEN")
     santo_domingo = [r for r in rows if place(r) == "SANTO DOMINGO"][-1]
     move(lambda r: r.startswith("Santa Maria, Portugal"), after=lambda r: r is santo_domingo)
-    move(lambda r: place(r) == "ST-DENIS DE LA REUNION", after=lambda r: place(r) == "ST CROIX ISLAND")
+    move(lambda r: place(r) == "ST-DENIS DE LA REUNION",
+         after=lambda r: place(r) == "ST CROIX ISLAND")
     move(lambda r: place(r) == "TENERIFE SUR", before=lambda r: place(r) == "TENERIFE")
     return rows

@@ -108,8 +108,9 @@ def variant_counts(rows, variants):
 
 def common_figures(prefix, rows, out):
     out[prefix + "rows"] = len(rows)
-    out[prefix + "first row"] = rows[0]
-    out[prefix + "last row"] = rows[-1]
+    if prefix != "airline: ":  # the airline rows end in addresses: their names are stated
+        out[prefix + "first row"] = rows[0]
+        out[prefix + "last row"] = rows[-1]
     out[prefix + "shortest row"] = min(map(len, rows))
     out[prefix + "longest row"] = max(map(len, rows))
     out[prefix + "total bytes"] = sum(map(len, rows))
@@ -224,6 +225,8 @@ def airline_figures(rows, out):
         names.append(name)
         addresses.append(address)
     out["airline: rows without exactly one double blank"] = bad
+    out["airline: first name"] = names[0]
+    out["airline: last name"] = names[-1]
     out["airline: shortest name"] = min(map(len, names))
     out["airline: longest name"] = max(map(len, names))
     out["airline: shortest address"] = min(map(len, addresses))
@@ -385,6 +388,8 @@ EXPECTED = {
         "Duluth, Hannover, Karlsruhe Baden-Baden, Santa Maria, St George, Tenerife",
     "name: rows out of place-name order": 7,
     "airline: rows": 707,
+    "airline: first name": "AAA - Air Alps Aviation",
+    "airline: last name": "Zircon Airways Benin",
     "airline: shortest row": 16,
     "airline: longest row": 103,
     "airline: total bytes": 26450,

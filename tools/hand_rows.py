@@ -60,7 +60,6 @@ NAME_ROWS = [
 CITIES = {
     "AES": "Aalesund",
     "FKB": "Karlsruhe Baden-Baden",
-    "NRN": "Dusseldorf",
     "RUN": "St-Denis De La Reunion",
     "SGU": "St George",
     "TFS": "Tenerife Sur",

@@ -2,6 +2,7 @@
 // list, the arrow-key navigation of the buttons, and Enter, Space and Escape.
 #include "LookupWindowFixture.h"
 
+#include <QKeySequence>
 #include <QSignalSpy>
 
 namespace skyvarna::fixture {

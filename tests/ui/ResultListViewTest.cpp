@@ -5,6 +5,7 @@
 #include "LookupFixture.h"
 #include "ResultListContract.h"
 
+#include <QKeySequence>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
