@@ -1,5 +1,6 @@
-// The program: the application object, the lookup window (the main window), the hidden
-// About window, the wheel filter, then the event loop until the lookup window closes.
+// The program: the application object, the lookup window (the main window), the About
+// window made when first shown, the wheel filter, then the event loop until the lookup
+// window closes.
 #include "BuiltInTables.h"
 #include "Fonts.h"
 #include "OpenInBrowser.h"
@@ -17,8 +18,7 @@ int main(int argc, char** argv)
         skyvarna::OpenInBrowser(address);
     };
     TAirportForm AirportForm(skyvarna::loadReferenceTables(), open);
-    auto* Form1 = new TForm1(open, &AirportForm);
-    AirportForm.setAboutWindow(Form1);
+    AirportForm.setAboutWindow([&] { return new TForm1(open, &AirportForm); });
 
     // Installed last, so that it sees every event the loop takes.
     skyvarna::WheelToArrowKeys wheelFilter;

@@ -256,6 +256,8 @@ void TAirportForm::ListBox1KeyDown(int key)
 
 void TAirportForm::AirportsAZ1Click()
 {
+    if (!about_ && makeAbout_)
+        about_ = makeAbout_();
     if (about_)
         about_->ShowModal();
 }

@@ -9,6 +9,7 @@
 #include "WebLinks.h"
 
 #include <QMainWindow>
+#include <functional>
 
 class QAction;
 class TForm1;
@@ -39,8 +40,9 @@ public:
                  QWidget* parent = nullptr);
     ~TAirportForm() override;
 
-    /// The About window, created after this one, which "About.." shows modally.
-    void setAboutWindow(TForm1* about) { about_ = about; }
+    /// Makes the About window that "About.." shows modally. It is made when first asked
+    /// for, not at start-up: building its labels and memo loads two more fonts.
+    void setAboutWindow(std::function<TForm1*()> makeAbout) { makeAbout_ = std::move(makeAbout); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -78,6 +80,7 @@ private:
     // The hidden list boxes that hold the tables: ListBox2 the name table, ListBox3 the
     // code table, ListBox4 the airline table.
     const skyvarna::ReferenceTables tables_;
+    std::function<TForm1*()> makeAbout_;
     TForm1* about_ = nullptr;
 
     QWidget* const client_;
