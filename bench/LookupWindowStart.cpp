@@ -19,8 +19,7 @@ int main(int argc, char** argv)
 
     const skyvarna::OpenAddress open = [](const std::string&) {};
     TAirportForm AirportForm(skyvarna::loadReferenceTables(), open);
-    auto* Form1 = new TForm1(open, &AirportForm);
-    AirportForm.setAboutWindow(Form1);
+    AirportForm.setAboutWindow([&] { return new TForm1(open, &AirportForm); });
     skyvarna::WheelToArrowKeys wheelFilter;
     application.installEventFilter(&wheelFilter);
 
