@@ -120,10 +120,11 @@ $(WINE_PREFIX)/system.reg: | deps-windows
 # One test at a time: the registry tests share the prefix's HTML association. Wine's
 # own services are started first, away from ctest's output: started by a test they
 # would hold its output open, and so the test, until they shut down seconds later. The
-# server is ended with the run, so that nothing of it stays behind.
-test-windows: $(WINDOWS_BUILD)/build.ninja $(WINE_PREFIX)/system.reg
+# server is ended with the run, so that nothing of it stays behind; a hung Wine fails
+# its test after two minutes.
+test-windows: deps-windows $(WINDOWS_BUILD)/build.ninja $(WINE_PREFIX)/system.reg
 	cmake --build $(WINDOWS_BUILD) --parallel $(JOBS) --target platform_tests recording_browser
 	$(WINE_ENV) wineserver -p </dev/null >/dev/null 2>&1; \
 	trap '$(WINE_ENV) wineserver -k' EXIT; \
 	$(WINE_ENV) wine cmd /c exit </dev/null >/dev/null 2>&1; \
-	ctest --test-dir $(WINDOWS_BUILD)/tests/platform --output-on-failure </dev/null
+	ctest --test-dir $(WINDOWS_BUILD)/tests/platform --output-on-failure --timeout 120 </dev/null

@@ -17,5 +17,7 @@ function(skyvarna_add_test name)
     if(ARG_GUI)
         set(environment "QT_QPA_PLATFORM=offscreen")
     endif()
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "${environment}")
+    # Listing the tests may take a while where each run starts an emulator (Wine).
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                         PROPERTIES ENVIRONMENT "${environment}")
 endfunction()

@@ -1,14 +1,19 @@
-// Saves pictures of the lookup window as a user meets it: each mode, and a search typed.
-// Usage: skyvarna_screenshots DIRECTORY (run it under xvfb-run, or on the offscreen
-// platform).
-#include "LookupFixture.h"
+// Saves pictures of the windows as a user meets them: the lookup window in each mode and
+// with a search typed, and the About window. Usage: skyvarna_screenshots DIRECTORY (run
+// it under xvfb-run, or on the offscreen platform).
+#include "BuiltInTables.h"
+#include "Fonts.h"
 #include "SkyvarnaApplication.h"
+#include "Unit1.h"
 #include "Unit25.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
 
 int main(int argc, char** argv)
@@ -18,18 +23,24 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s DIRECTORY\n", argv[0]);
         return 2;
     }
+    skyvarna::loadWindowFonts();
     const QDir directory(QString::fromLocal8Bit(argv[1]));
-    TAirportForm form({skyvarna::fixture::codeTable(), skyvarna::fixture::nameTable(),
-                       skyvarna::fixture::airlineTable()},
-                      [](const std::string&) {});
+    const skyvarna::OpenAddress ignore = [](const std::string&) {};
+    TAirportForm form(skyvarna::loadReferenceTables(), ignore);
+    auto* about = new TForm1(ignore, &form);
+    form.setAboutWindow(about);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
-    const auto save = [&](const char* name) {
+
+    int failures = 0;
+    const auto save = [&](QWidget& window, const char* name) {
         QTest::qWait(50);
         const QString path = directory.filePath(QString::fromLatin1(name));
-        if (!form.grab().save(path))
+        if (!window.grab().save(path)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            ++failures;
+        }
     };
     const auto click = [&](const char* button) {
         QTest::mouseClick(form.findChild<QPushButton*>(QString::fromLatin1(button)),
@@ -37,12 +48,20 @@ int main(int argc, char** argv)
     };
     auto* search = form.findChild<QLineEdit*>(QStringLiteral("Edit1"));
 
-    save("by-code.png");
+    save(form, "by-code.png");
     QTest::keyClicks(search, QStringLiteral("fr"));
-    save("search-fr.png");
+    save(form, "search-fr.png");
     click("Button3");
-    save("by-name.png");
+    QTest::keyClicks(search, QStringLiteral("mos"));
+    save(form, "by-name.png");
     click("Button4");
-    save("airlines.png");
-    return 0;
+    QTest::keyClicks(search, QStringLiteral("air f"));
+    save(form, "airlines.png");
+
+    QTimer::singleShot(200, [&] {
+        save(*about, "about.png");
+        about->close();
+    });
+    form.findChild<QAction*>(QStringLiteral("AirportsAZ1"))->trigger();
+    return failures;
 }

@@ -56,7 +56,9 @@ class Canvas:
         large = (size[0] * SCALE, size[1] * SCALE)
         self.large = vertical_gradient(large, top, bottom or top)
         self.shapes = ImageDraw.Draw(self.large)
+        # Filled in by finish_shapes().
         self.image = None
+        self.text = None
 
     def s(self, *values):
         """Final-size coordinates to the large layer's."""

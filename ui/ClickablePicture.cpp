@@ -1,4 +1,4 @@
-// Press and release make a click.
+// Press and release make a click; a second press soon after makes a double-click.
 #include "ClickablePicture.h"
 
 #include <QMouseEvent>
@@ -24,6 +24,12 @@ void ClickablePicture::mouseReleaseEvent(QMouseEvent* event)
     pressed_ = false;
     if (click)
         emit clicked();
+}
+
+void ClickablePicture::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit doubleClicked();
 }
 
 } // namespace skyvarna

@@ -46,7 +46,11 @@ QFont controlFont()
 
 QFont detailFont()
 {
-    return pixelFont(QStringLiteral("Tahoma"), 13, QFont::Bold);
+    // fonts-wine's Tahoma Bold has the bold widths but strokes no heavier than the
+    // regular face's, so the detail line looked plain; Qt draws the regular face bold.
+    QFont font = pixelFont(QStringLiteral("Tahoma"), 13, QFont::Bold);
+    font.setStyleName(QStringLiteral("Regular"));
+    return font;
 }
 
 QFont memoFont()

@@ -1,15 +1,14 @@
 // Start-up settings and the exception guard of the event loop.
 #include "SkyvarnaApplication.h"
 
-#include <QMessageBox>
-#include <exception>
+#include "ErrorBox.h"
 
 namespace skyvarna {
 
 SkyvarnaApplication::SkyvarnaApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
+    // Only the name: a display name would be added to every window's caption.
     setApplicationName(QStringLiteral("Skyvarna"));
-    setApplicationDisplayName(QStringLiteral("Skyvarna"));
 }
 
 bool SkyvarnaApplication::notify(QObject* receiver, QEvent* event)
@@ -18,8 +17,7 @@ bool SkyvarnaApplication::notify(QObject* receiver, QEvent* event)
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
         // What the handler did before the exception stays done.
-        QMessageBox::critical(activeWindow(), QStringLiteral("Skyvarna"),
-                              QString::fromLocal8Bit(error.what()));
+        showErrorBox(error);
     }
     return false;
 }

@@ -1,6 +1,8 @@
 // The About window's controls and its three handlers.
 #include "Unit1.h"
 
+#include "AccessibleNames.h"
+#include "ClickablePicture.h"
 #include "DesktopPlacement.h"
 #include "Fonts.h"
 #include "WebAddresses.h"
@@ -8,7 +10,6 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QToolButton>
@@ -66,6 +67,7 @@ TForm1::TForm1(skyvarna::OpenAddress open, QWidget* parent)
     createPanel1();
     createPanel2();
     createMemo1();
+    skyvarna::nameAboutWindowControls(*this);
 
     // Only the button and the memo take the focus; the first showing starts on the button.
     setTabOrder(Button1, Memo1);
@@ -98,14 +100,12 @@ void TForm1::createPanel2()
 
     // The picture is drawn at its own size from the top left; the rest of its area
     // shows the panel's bevel.
-    Image1 = new QLabel(Panel2);
+    auto* Image1 = new skyvarna::ClickablePicture(Panel2);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/seavox-about.png")));
-    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setGeometry(1, 1, 94, 92);
-    Image1->setCursor(Qt::PointingHandCursor);
     Image1->setToolTip(QStringLiteral("Seavox"));
-    Image1->installEventFilter(this);
+    connect(Image1, &skyvarna::ClickablePicture::doubleClicked, this, &TForm1::Image1DblClick);
 }
 
 void TForm1::createMemo1()
@@ -167,14 +167,6 @@ void TForm1::keyPressEvent(QKeyEvent* event)
         break;
     }
     QDialog::keyPressEvent(event);
-}
-
-bool TForm1::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == Image1 && event->type() == QEvent::MouseButtonDblClick &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-        Image1DblClick();
-    return QDialog::eventFilter(watched, event);
 }
 
 void TForm1::Button1Click()

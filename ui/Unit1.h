@@ -6,7 +6,6 @@
 
 #include <QDialog>
 
-class QLabel;
 class QPushButton;
 class QTextEdit;
 class QToolButton;
@@ -26,7 +25,6 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Button1Click();
@@ -42,6 +40,5 @@ private:
 
     QToolButton* SpeedButton1 = nullptr;
     QPushButton* Button1 = nullptr;
-    QLabel* Image1 = nullptr;
     QTextEdit* Memo1 = nullptr;
 };

@@ -1,10 +1,12 @@
 // The lookup window's controls, their places, texts and fonts, and their bindings.
 #include "Unit25.h"
 
+#include "AccessibleNames.h"
 #include "ArrowKeyNavigation.h"
 #include "ClickablePicture.h"
 #include "DesktopPlacement.h"
 #include "EditBox.h"
+#include "ErrorBox.h"
 #include "Fonts.h"
 #include "PushButton.h"
 #include "ResultListView.h"
@@ -75,6 +77,7 @@ TAirportForm::TAirportForm(const ReferenceTables& tables, OpenAddress open, QWid
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setTabOrders();
     bindEvents();
+    skyvarna::nameLookupWindowControls(*this);
 }
 
 TAirportForm::~TAirportForm() = default;
@@ -199,26 +202,28 @@ void TAirportForm::setTabOrders()
 
 void TAirportForm::bindEvents()
 {
-    connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
+    // No exception from the logic unwinds through Qt.
+    connect(Edit1, &QLineEdit::textChanged, this, guarded([this] { Edit1Change(); }));
     Edit1->installEventFilter(this);
-    connect(ListBox1, &ResultListView::selectedByUser, this, [this] { ListBox1Click(); });
-    connect(ListBox1, &ResultListView::doubleClickedByUser, this, [this] { ListBox1DblClick(); });
+    connect(ListBox1, &ResultListView::selectedByUser, this, guarded([this] { ListBox1Click(); }));
+    connect(ListBox1, &ResultListView::doubleClickedByUser, this,
+            guarded([this] { ListBox1DblClick(); }));
     ListBox1->installEventFilter(this);
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
-    connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
-    connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
-    connect(Image4, &ClickablePicture::clicked, this, [this] { Image1Click(); });
-    connect(Image5, &ClickablePicture::clicked, this, [this] { Image2Click(); });
-    connect(Image6, &ClickablePicture::clicked, this, [this] { Image3Click(); });
+    connect(Button1, &QPushButton::clicked, this, guarded([this] { Button1Click(); }));
+    connect(Button2, &QPushButton::clicked, this, guarded([this] { Button2Click(); }));
+    connect(Button3, &QPushButton::clicked, this, guarded([this] { Button3Click(); }));
+    connect(Button4, &QPushButton::clicked, this, guarded([this] { Button4Click(); }));
+    connect(Button5, &QPushButton::clicked, this, guarded([this] { Button5Click(); }));
+    connect(Image4, &ClickablePicture::clicked, this, guarded([this] { Image1Click(); }));
+    connect(Image5, &ClickablePicture::clicked, this, guarded([this] { Image2Click(); }));
+    connect(Image6, &ClickablePicture::clicked, this, guarded([this] { Image3Click(); }));
     connect(SearchbyAbbreviation1, &QAction::triggered, this,
-            [this] { SearchbyAbbreviation1Click(); });
-    connect(SearchbyName1, &QAction::triggered, this, [this] { SearchbyName1Click(); });
-    connect(Exit1, &QAction::triggered, this, [this] { Exit1Click(); });
+            guarded([this] { SearchbyAbbreviation1Click(); }));
+    connect(SearchbyName1, &QAction::triggered, this, guarded([this] { SearchbyName1Click(); }));
+    connect(Exit1, &QAction::triggered, this, guarded([this] { Exit1Click(); }));
     connect(WorldAirportsWebsites1, &QAction::triggered, this,
-            [this] { WorldAirportsWebsites1Click(); });
-    connect(AirportsAZ1, &QAction::triggered, this, [this] { AirportsAZ1Click(); });
+            guarded([this] { WorldAirportsWebsites1Click(); }));
+    connect(AirportsAZ1, &QAction::triggered, this, guarded([this] { AirportsAZ1Click(); }));
 }
 
 void TAirportForm::showEvent(QShowEvent* event)
@@ -227,7 +232,7 @@ void TAirportForm::showEvent(QShowEvent* event)
     if (event->spontaneous())
         return;
     centreOnDesktop(*this);
-    FormShow();
+    guarded([this] { FormShow(); })();
 }
 
 bool TAirportForm::eventFilter(QObject* watched, QEvent* event)

@@ -12,13 +12,15 @@ bool WheelToArrowKeys::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::Wheel)
         return QObject::eventFilter(watched, event);
-    const int rotation = static_cast<QWheelEvent*>(event)->angleDelta().y();
+    const auto* wheel = static_cast<QWheelEvent*>(event);
+    const int rotation = wheel->angleDelta().y();
     // Touchpads send wheel events without rotation to mark where a scroll begins and
     // ends; they are no turn of the wheel.
     if (rotation == 0)
         return false;
     if (QWidget* focus = QApplication::focusWidget()) {
         QKeyEvent key(QEvent::KeyPress, rotation > 0 ? Qt::Key_Up : Qt::Key_Down, Qt::NoModifier);
+        key.setTimestamp(wheel->timestamp());
         QCoreApplication::sendEvent(focus, &key);
     }
     return true;

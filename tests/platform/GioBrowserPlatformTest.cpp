@@ -9,6 +9,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <stdexcept>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -48,47 +49,67 @@ Arguments linesOf(const std::string& text)
     return lines;
 }
 
+// Stands in for a browser: records its arguments, one file a run, then stays while the
+// test holds it (never for long), and tells how it ended.
+constexpr const char* kBrowserScript = R"(#!/bin/sh
+root="$(dirname "$0")/.."
+printf '%s\n' "$#" "$@" > "$root/runs/$$.draft"
+mv "$root/runs/$$.draft" "$root/runs/$$.run"
+n=0
+while [ -e "$root/hold" ] && [ $n -lt 200 ]; do
+    sleep 0.05
+    n=$((n + 1))
+done
+[ -e "$root/hold" ] && end='gave up' || end=released
+echo "$end" > "$root/runs/$$.end"
+)";
+
 bool hasNoChildProcess()
 {
     return waitpid(-1, nullptr, WNOHANG) < 0 && errno == ECHILD;
 }
 
+// The desktop of this test program: GLib reads the XDG folders once per process, so they
+// are made and set before its first use and stay until the program ends.
+class DesktopFolders
+{
+public:
+    DesktopFolders()
+    {
+        char pattern[] = "/tmp/skyvarna-desktop-XXXXXX";
+        if (!mkdtemp(pattern))
+            throw std::runtime_error("no temporary folder for the desktop");
+        root = pattern;
+        for (const char* folder :
+             {"config", "data/applications", "system-data", "system-config", "bin dir", "runs"})
+            fs::create_directories(root / folder);
+        setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+        setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
+        setenv("XDG_DATA_DIRS", (root / "system-data").c_str(), 1);
+        setenv("XDG_CONFIG_DIRS", (root / "system-config").c_str(), 1);
+        setenv("PATH", ((root / "bin dir").string() + ":" + std::getenv("PATH")).c_str(), 1);
+
+        const fs::path browser = root / "bin dir" / "web browser";
+        writeFile(browser, kBrowserScript);
+        fs::permissions(browser, fs::perms::owner_all);
+        fs::create_symlink(browser, root / "bin dir" / "skyvarna-test-browser");
+    }
+    ~DesktopFolders() { fs::remove_all(root); }
+    DesktopFolders(const DesktopFolders&) = delete;
+    DesktopFolders& operator=(const DesktopFolders&) = delete;
+
+    fs::path root;
+};
+
+// Every test starts from the same default browser, the script.
 class DesktopBrowser : public ::testing::Test
 {
 protected:
-    // GLib reads the XDG folders once per process, so they are set before its first use
-    // and stay for the whole suite; every test starts from the same default browser.
     static void SetUpTestSuite()
     {
-        char pattern[] = "/tmp/skyvarna-desktop-XXXXXX";
-        root_ = mkdtemp(pattern);
-        for (const char* folder :
-             {"config", "data/applications", "system-data", "system-config", "bin dir", "runs"})
-            fs::create_directories(root_ / folder);
-        setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
-        setenv("XDG_DATA_HOME", (root_ / "data").c_str(), 1);
-        setenv("XDG_DATA_DIRS", (root_ / "system-data").c_str(), 1);
-        setenv("XDG_CONFIG_DIRS", (root_ / "system-config").c_str(), 1);
-        setenv("PATH", ((root_ / "bin dir").string() + ":" + std::getenv("PATH")).c_str(), 1);
-
-        writeFile(browser(), "#!/bin/sh\n"
-                             "# Records its arguments, one file a run, then waits while told to.\n"
-                             "runs='" +
-                                 (root_ / "runs").string() +
-                                 "'\n"
-                                 "printf '%s\\n' \"$#\" \"$@\" > \"$runs/$$.draft\"\n"
-                                 "mv \"$runs/$$.draft\" \"$runs/$$.run\"\n"
-                                 "n=0\n"
-                                 "while [ -e \"$runs/../hold\" ] && [ $n -lt 200 ]; do\n"
-                                 "    sleep 0.05; n=$((n + 1))\n"
-                                 "done\n"
-                                 "[ -e \"$runs/../hold\" ] && end='gave up' || end=released\n"
-                                 "echo \"$end\" > \"$runs/$$.end\"\n");
-        fs::permissions(browser(), fs::perms::owner_all);
-        fs::create_symlink(browser(), root_ / "bin dir" / "skyvarna-test-browser");
+        static const DesktopFolders folders;
+        root_ = folders.root;
     }
-
-    static void TearDownTestSuite() { fs::remove_all(root_); }
 
     void SetUp() override
     {
@@ -197,17 +218,21 @@ TEST_F(DesktopBrowser, StartedProgramRunsOnItsOwn)
     systemBrowserPlatform().startProgram(browser().string(), "www.example.org");
     // Back before the program ends, with no child kept and none left to reap.
     EXPECT_TRUE(hasNoChildProcess());
-    const std::vector<Arguments> runs = runsOnceThereAre(1);
-    ASSERT_EQ(runs.size(), 1u);
-    fs::remove(root_ / "hold");
+    ASSERT_EQ(runsOnceThereAre(1).size(), 1u);
 
+    // Still held, so still running: in a session of its own, out of reach of a hangup
+    // at our terminal.
     fs::path end;
     for (const fs::directory_entry& entry : fs::directory_iterator(root_ / "runs")) {
         if (entry.path().extension() == ".run")
             end = fs::path(entry.path()).replace_extension(".end");
     }
     const pid_t program = std::stoi(end.stem().string());
-    EXPECT_NE(getsid(program), getsid(0));
+    const pid_t session = getsid(program);
+    EXPECT_GT(session, 0);
+    EXPECT_NE(session, getsid(0));
+
+    fs::remove(root_ / "hold");
     for (auto until = std::chrono::steady_clock::now() + kPatience;
          !fs::exists(end) && std::chrono::steady_clock::now() < until;)
         std::this_thread::sleep_for(kPollEvery);

@@ -1,6 +1,7 @@
 // Stands in for a browser on Windows: writes the parameter text it was started with
 // (its command line without the program) to the file that SKYVARNA_BROWSER_RECORD
 // names. The text is renamed into place, so that a reader never sees half of it.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>

@@ -119,7 +119,7 @@ TEST_F(RegistryBrowser, ReadsTheDefaultValueAsStoredOrNothing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shape);
-        registerCommand(c.additions);
+        ASSERT_NO_FATAL_FAILURE(registerCommand(c.additions));
         EXPECT_EQ(systemBrowserPlatform().readHtmlOpenCommand(), c.command);
     }
 }
@@ -130,8 +130,8 @@ TEST_F(RegistryBrowser, StartsTheRegisteredProgramWithTheAddress)
     const std::string record = folder + "browser-record.txt";
     DeleteFileA(record.c_str());
     SetEnvironmentVariableA("SKYVARNA_BROWSER_RECORD", record.c_str());
-    registerCommand(
-        {{"/ve", "/t", "REG_SZ", "/d", '"' + folder + "recording_browser.exe\" -nohome \"%1\""}});
+    ASSERT_NO_FATAL_FAILURE(registerCommand(
+        {{"/ve", "/t", "REG_SZ", "/d", '"' + folder + "recording_browser.exe\" -nohome \"%1\""}}));
 
     OpenInBrowser("www.example.org/a b");
 

@@ -1,8 +1,9 @@
 // The About window as it looks: its settings, every control's place, size and text.
 #include "AboutWindowFixture.h"
+#include "Fonts.h"
 #include "WebAddresses.h"
 
-#include <QFrame>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextBlock>
@@ -84,6 +85,8 @@ TEST_F(AboutWindowTest, ControlsUseTahomaAndThePanelsTheWindowFont)
 
 TEST_F(AboutWindowTest, TheBlanksOfPanel1sLabelsLineUpTheirValues)
 {
+    if (QFontInfo(controlFont()).family() != QStringLiteral("Tahoma"))
+        GTEST_SKIP() << "the blanks are counted for Tahoma, which is not installed";
     std::vector<int> valueStarts;
     for (const char* name : {"Label3", "Label4", "Label5", "Label1"}) {
         SCOPED_TRACE(name);

@@ -29,27 +29,66 @@ struct MessageBoxCatcher
     QMessageBox::Icon icon = QMessageBox::NoIcon;
 };
 
-TEST(ApplicationTest, AnExceptionFromAHandlerIsShownAndTheProgramGoesOn)
+/// Throws from its event handler for every user event.
+class ThrowingReceiver : public QObject
 {
-    QPushButton button(QStringLiteral("throw"));
-    int clicks = 0;
-    QObject::connect(&button, &QPushButton::clicked, [&clicks] {
-        ++clicks;
-        throw ListIndexError(7);
-    });
-    button.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
+public:
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        ++events;
+        throw ListIndexError(events);
+    }
+    int events = 0;
+};
 
+TEST(ApplicationTest, AnExceptionThatEscapesAnEventIsShownAndTheProgramGoesOn)
+{
+    ThrowingReceiver receiver;
+    MessageBoxCatcher catcher;
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        catcher.arm();
+        QEvent event(QEvent::User);
+        QCoreApplication::sendEvent(&receiver, &event);
+        EXPECT_EQ(receiver.events, round);
+        EXPECT_EQ(catcher.caption, QStringLiteral("Skyvarna"));
+        EXPECT_EQ(catcher.text, QStringLiteral("List index out of bounds (%1)").arg(round));
+        EXPECT_EQ(catcher.icon, QMessageBox::Critical);
+    }
+}
+
+class FailingLinkTest : public LookupWindow
+{
+protected:
+    FailingLinkTest()
+        : failing({codeTable(), nameTable(), airlineTable()}, [this](const std::string& address) {
+              if (attempts++ == 0)
+                  throw std::runtime_error("no browser for " + address);
+              opened.push_back(address);
+          })
+    {
+        failing.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&failing));
+    }
+
+    int attempts = 0;
+    TAirportForm failing;
+};
+
+TEST_F(FailingLinkTest, AnExceptionFromAHandlerIsShownAndTheWindowGoesOn)
+{
     MessageBoxCatcher catcher;
     catcher.arm();
-    QTest::mouseClick(&button, Qt::LeftButton);
+    auto* banner = failing.findChild<QWidget*>(QStringLiteral("Image4"));
+    QTest::mouseClick(banner, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(catcher.caption, QStringLiteral("Skyvarna"));
-    EXPECT_EQ(catcher.text, QStringLiteral("List index out of bounds (7)"));
+    EXPECT_EQ(catcher.text, QStringLiteral("no browser for http://www.hullway.example"));
     EXPECT_EQ(catcher.icon, QMessageBox::Critical);
 
-    catcher.arm();
-    QTest::mouseClick(&button, Qt::LeftButton);
-    EXPECT_EQ(clicks, 2) << "the events go on after the first exception";
+    QTest::mouseClick(banner, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(opened, std::vector<std::string>{"http://www.hullway.example"});
 }
 
 TEST(ApplicationTest, TheApplicationIsNamedSkyvarna)

@@ -2,6 +2,7 @@
 // list, the arrow-key navigation of the buttons, and Enter, Space and Escape.
 #include "LookupWindowFixture.h"
 
+#include <QKeySequence>
 #include <QSignalSpy>
 
 namespace skyvarna::fixture {
@@ -46,7 +47,7 @@ TEST_F(KeyboardTest, UpOrDownInTheSearchBoxOnlyMovesTheFocusToTheList)
                  {Qt::Key_Down, Qt::ShiftModifier, 23},
                  {Qt::Key_Up, Qt::ControlModifier, 21}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(QTest::toString(c.key));
+        SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
         Edit1().setFocus();
         Edit1().clear();
         QTest::keyClicks(&Edit1(), QStringLiteral("fr"));
@@ -65,7 +66,7 @@ TEST_F(KeyboardTest, OtherKeysLeaveTheFocusInTheSearchBox)
     QTest::keyClicks(&Edit1(), QStringLiteral("fra"));
     for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_PageDown, Qt::Key_Return,
                         Qt::Key_Escape}) {
-        SCOPED_TRACE(QTest::toString(key));
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
         QTest::keyClick(&Edit1(), key);
         EXPECT_EQ(focus(), &Edit1());
     }
@@ -118,7 +119,7 @@ TEST_F(KeyboardTest, ArrowNavigationSkipsDisabledButtonsAndSelectsTheSearchText)
 TEST_F(KeyboardTest, EnterAndSpaceClickTheFocusedButton)
 {
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
-        SCOPED_TRACE(QTest::toString(key));
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
         QTest::mouseClick(&button("Button2"), Qt::LeftButton); // back to by-code mode
         button("Button3").setFocus();
         QTest::keyClick(&button("Button3"), key);

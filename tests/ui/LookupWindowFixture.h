@@ -1,4 +1,4 @@
-// A shown lookup window over the small tables, with a recorder for the addresses it
+// A shown lookup window over the small tables (or any others), with a recorder for the addresses it
 // opens, and its controls found by name.
 #pragma once
 
@@ -19,9 +19,10 @@ namespace skyvarna::fixture {
 class LookupWindow : public ::testing::Test
 {
 protected:
-    LookupWindow()
-        : form({codeTable(), nameTable(), airlineTable()},
-               [this](const std::string& address) { opened.push_back(address); })
+    /// The small tables of the core's tests unless told otherwise.
+    explicit LookupWindow(const ReferenceTables& tables = {codeTable(), nameTable(),
+                                                           airlineTable()})
+        : form(tables, [this](const std::string& address) { opened.push_back(address); })
     {
         form.show();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&form));

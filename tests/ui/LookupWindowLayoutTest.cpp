@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <limits>
 
 namespace skyvarna::fixture {
 namespace {
@@ -103,6 +104,7 @@ TEST_F(LookupWindowLayoutTest, TextsAndListUseTheirFonts)
     EXPECT_TRUE(detail.bold());
     EXPECT_FALSE(Edit2().hasFrame());
     EXPECT_FALSE(Edit2().isReadOnly());
+    EXPECT_EQ(Edit1().maxLength(), std::numeric_limits<int>::max()) << "no length limit";
     EXPECT_EQ(Edit2().palette().color(QPalette::Base), form.palette().color(QPalette::Window))
         << "the detail line is drawn in the button face";
 }
@@ -134,6 +136,22 @@ TEST_F(LookupWindowLayoutTest, TheBannerStripIsWhiteWithThreeFramedPictures)
         EXPECT_EQ(picture.alignment(), Qt::AlignLeft | Qt::AlignTop);
         EXPECT_FALSE(picture.hasScaledContents());
     }
+}
+
+TEST_F(LookupWindowLayoutTest, ThePicturesAndTheIconHaveTheirOwnSizes)
+{
+    const struct
+    {
+        const char* picture;
+        QSize size;
+    } pictures[] = {{"Image4", {175, 64}}, {"Image5", {168, 68}}, {"Image6", {157, 67}}};
+    for (const auto& p : pictures) {
+        SCOPED_TRACE(p.picture);
+        const auto& picture = child<ClickablePicture>(p.picture);
+        EXPECT_EQ(picture.pixmap().size(), p.size) << "drawn unscaled";
+        EXPECT_EQ(picture.height(), 65) << "clipped to its frame";
+    }
+    EXPECT_EQ(form.windowIcon().availableSizes(), QList<QSize>{QSize(48, 48)});
 }
 
 TEST_F(LookupWindowLayoutTest, OnlyThePicturesHaveTooltips)

@@ -13,15 +13,28 @@ TEST_F(LookupWindowSearchTest, TypingFindsTheFirstRowBeginningWithTheText)
 {
     const struct
     {
-        const char* typed;
+        const char16_t* typed;
         int row;
-    } cases[] = {{"f", 21}, {"fr", 22}, {"FR", 22}, {"Fr", 22}, {"fR", 22}, {"FRA ", 22}};
+        int top;
+    } cases[] = {
+        {u"f", 21, 21},
+        {u"fr", 22, 22},
+        {u"FR", 22, 22},
+        {u"Fr", 22, 22},
+        {u"fR", 22, 22},
+        {u"FRA ", 22, 22},
+        {u"AQJ\u00A0", 17, 17}, // the code is followed by a
+                                // no-break space
+        {u"zt", 39, 25},        // on the last page, which cannot scroll further
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
+        const QString typed = QString::fromUtf16(c.typed);
+        SCOPED_TRACE(typed.toStdString());
         Edit1().clear();
-        QTest::keyClicks(&Edit1(), QString::fromLatin1(c.typed));
+        typeCharacters(Edit1(), typed);
+        EXPECT_EQ(Edit1().text(), typed);
         EXPECT_EQ(list().selectedRow(), c.row);
-        EXPECT_EQ(list().topRow(), c.row);
+        EXPECT_EQ(list().topRow(), c.top);
         EXPECT_EQ(detail(), row(c.row));
     }
 }
@@ -29,7 +42,8 @@ TEST_F(LookupWindowSearchTest, TypingFindsTheFirstRowBeginningWithTheText)
 TEST_F(LookupWindowSearchTest, TextThatBeginsNoRowShowsRowZeroAndNoDetail)
 {
     const QString misses[] = {QStringLiteral("FRA:"), QStringLiteral(" AAE"),
-                              QString::fromUtf16(u"中"), QString::fromUtf16(u"Фр")};
+                              QStringLiteral("AQJ "), QString::fromUtf16(u"中"),
+                              QString::fromUtf16(u"Фр")};
     for (const QString& text : misses) {
         SCOPED_TRACE(text.toStdString());
         Edit1().clear();

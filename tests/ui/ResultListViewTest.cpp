@@ -5,6 +5,7 @@
 #include "LookupFixture.h"
 #include "ResultListContract.h"
 
+#include <QKeySequence>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -142,7 +143,7 @@ TEST_F(ResultListViewTest, NavigationKeysMoveTheRowAndRaiseTheClick)
     };
     int expectedClicks = 0;
     for (const auto& step : steps) {
-        SCOPED_TRACE(QTest::toString(step.key));
+        SCOPED_TRACE(QKeySequence(step.key).toString().toStdString());
         const int before = list.selectedRow();
         QTest::keyClick(&list, step.key);
         EXPECT_EQ(list.selectedRow(), step.selected);

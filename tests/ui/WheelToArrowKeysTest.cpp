@@ -18,6 +18,7 @@ public:
         if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
             keys.push_back({key->key(), key->modifiers()});
+            times.push_back(key->timestamp());
         } else if (event->type() == QEvent::Wheel) {
             wheels.push_back(static_cast<QWheelEvent*>(event)->angleDelta());
         }
@@ -26,6 +27,7 @@ public:
 
     std::vector<std::pair<int, Qt::KeyboardModifiers>> keys;
     std::vector<QPoint> wheels;
+    std::vector<quint64> times;
 };
 
 class WheelTest : public LookupWindow
@@ -35,17 +37,18 @@ protected:
     ~WheelTest() override { qApp->removeEventFilter(&filter); }
 
     /// A turn of the wheel over the list, as the window system delivers it.
-    void turn(QPoint angle, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    void turn(QPoint angle, Qt::KeyboardModifiers modifiers = Qt::NoModifier, quint64 timestamp = 0)
     {
         QWidget* under = list().viewport();
         const QPointF at(20, 20);
         QWheelEvent wheel(at, under->mapToGlobal(at), QPoint(), angle, Qt::NoButton, modifiers,
                           Qt::NoScrollPhase, false);
+        wheel.setTimestamp(timestamp);
         QApplication::sendEvent(under, &wheel);
     }
-    void turn(int rotation, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    void turn(int rotation, Qt::KeyboardModifiers modifiers = Qt::NoModifier, quint64 timestamp = 0)
     {
-        turn(QPoint(0, rotation), modifiers);
+        turn(QPoint(0, rotation), modifiers, timestamp);
     }
 
     WheelToArrowKeys filter;
@@ -75,10 +78,11 @@ TEST_F(WheelTest, TheKeyPressIsPlainAndGoesToTheFocusedControl)
     list().setFocus();
     list().installEventFilter(&focused);
     list().viewport()->installEventFilter(&underPointer);
-    turn(+120, Qt::ShiftModifier);
-    turn(-120, Qt::ControlModifier);
+    turn(+120, Qt::ShiftModifier, 1000);
+    turn(-120, Qt::ControlModifier, 1016);
     using Keys = std::vector<std::pair<int, Qt::KeyboardModifiers>>;
     EXPECT_EQ(focused.keys, (Keys{{Qt::Key_Up, Qt::NoModifier}, {Qt::Key_Down, Qt::NoModifier}}));
+    EXPECT_EQ(focused.times, (std::vector<quint64>{1000, 1016})) << "the turn's time";
     EXPECT_TRUE(underPointer.wheels.empty()) << "no control sees a vertical wheel event";
 }
 

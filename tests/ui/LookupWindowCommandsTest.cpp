@@ -1,5 +1,9 @@
-// The three modes through their buttons and the menu, and the web links in each mode.
+// The commands of the lookup window: the three modes through their buttons and the
+// menu, the web links in each mode, and "About..".
 #include "LookupWindowFixture.h"
+#include "Unit1.h"
+
+#include <QTimer>
 
 namespace skyvarna::fixture {
 namespace {
@@ -133,6 +137,35 @@ TEST_F(WebLinksThroughTheWindow, EachBannerOpensItsSiteInEveryMode)
         EXPECT_EQ(Edit1().text(), QStringLiteral("a")) << "a banner changes nothing else";
         EXPECT_EQ(list().selectedRow(), selected);
     }
+}
+
+class AboutCommand : public LookupWindow
+{
+protected:
+    AboutCommand() { form.setAboutWindow(about); }
+
+    TForm1* about = new TForm1([this](const std::string& a) { opened.push_back(a); }, &form);
+};
+
+TEST_F(AboutCommand, ShowsTheAboutWindowModallyAndReturnsToTheWindowAsItWas)
+{
+    QTest::keyClicks(&Edit1(), QStringLiteral("fr"));
+    QTest::keyClick(&Edit1(), Qt::Key_Down);
+    QWidget* modal = nullptr;
+    QTimer::singleShot(0, [&] {
+        modal = QApplication::activeModalWidget();
+        about->close();
+    });
+    action("AirportsAZ1").trigger();
+    EXPECT_EQ(modal, about);
+    EXPECT_FALSE(about->isVisible());
+    EXPECT_TRUE(form.isVisible()) << "the About window is not the main window";
+    EXPECT_EQ(Edit1().text(), QStringLiteral("fr"));
+    EXPECT_EQ(list().selectedRow(), 22);
+    EXPECT_FALSE(button("Button2").isEnabled());
+    // Without a window manager nothing activates the window again; its own focus
+    // widget is what the focus returns to.
+    EXPECT_EQ(form.focusWidget(), &list()) << "the focus is where it was";
 }
 
 } // namespace

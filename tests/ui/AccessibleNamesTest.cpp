@@ -1,0 +1,118 @@
+// Both windows as a screen reader meets them: every control in their accessibility tree
+// carries a name, its caption or a short description where it shows none.
+#include "AboutWindowFixture.h"
+#include "LookupWindowFixture.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextEdit>
+#include <map>
+
+namespace skyvarna {
+namespace {
+
+// Containers and the parts of a control that a reader announces by their role, or by
+// the control or menu item they belong to.
+bool isNamedByItsRole(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::Client:
+    case QAccessible::Border:
+    case QAccessible::ScrollBar:
+    case QAccessible::Separator:
+    case QAccessible::MenuBar:
+    case QAccessible::PopupMenu:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Walks the tree below `node` and reports every node that needs a name and has none;
+// records the name of every widget it passes.
+void walk(QAccessibleInterface* node, const std::string& path, std::map<QObject*, QString>& names)
+{
+    ASSERT_NE(node, nullptr) << path;
+    const QString name = node->text(QAccessible::Name);
+    const std::string here = path + "/" +
+                             (node->object() ? node->object()->objectName().toStdString() : "") +
+                             "(role " + std::to_string(node->role()) + ")";
+    if (node->object())
+        names[node->object()] = name;
+    EXPECT_TRUE(isNamedByItsRole(node->role()) || !name.trimmed().isEmpty())
+        << "no accessible name: " << here;
+    for (int i = 0; i < node->childCount(); ++i)
+        walk(node->child(i), here, names);
+}
+
+// The walk reaches every control of `window`, and each has a name.
+void expectEveryControlNamed(QWidget& window)
+{
+    std::map<QObject*, QString> names;
+    walk(QAccessible::queryAccessibleInterface(&window), "", names);
+    int controls = 0;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!qobject_cast<QAbstractButton*>(widget) && !qobject_cast<QLineEdit*>(widget) &&
+            !qobject_cast<QAbstractItemView*>(widget) && !qobject_cast<QLabel*>(widget) &&
+            !qobject_cast<QTextEdit*>(widget))
+            continue;
+        // A hidden control, such as the menu bar's overflow button, is not read out.
+        if (!widget->isVisibleTo(&window))
+            continue;
+        ++controls;
+        SCOPED_TRACE(widget->objectName().toStdString());
+        ASSERT_TRUE(names.count(widget)) << "not in the accessibility tree";
+        EXPECT_FALSE(names[widget].isEmpty());
+    }
+    EXPECT_GT(controls, 0);
+}
+
+using LookupWindowAccessibilityTest = fixture::LookupWindow;
+
+TEST_F(LookupWindowAccessibilityTest, EveryControlHasAnAccessibleName)
+{
+    expectEveryControlNamed(form);
+}
+
+TEST_F(LookupWindowAccessibilityTest, ControlsWithoutCaptionSayWhatTheyAre)
+{
+    const struct
+    {
+        const char* control;
+        const char* name;
+    } cases[] = {
+        {"Edit1", "Search"},
+        {"ListBox1", "Result list"},
+        {"Edit2", "Selected row"},
+        {"Image4", "Hullway banner"},
+        {"Image5", "Keelnet banner"},
+        {"Image6", "Seavox banner"},
+        // Not a control to Qt, but the arrow keys stop on the banner strip.
+        {"Panel4", "Banners"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        QAccessibleInterface* node =
+            QAccessible::queryAccessibleInterface(&child<QWidget>(c.control));
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->text(QAccessible::Name), QString::fromLatin1(c.name));
+    }
+    // The banners keep their tooltips as descriptions.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&child<QWidget>("Image6"))
+                  ->text(QAccessible::Description),
+              QStringLiteral("Seavox"));
+}
+
+TEST_F(AboutWindowTest, EveryControlHasAnAccessibleName)
+{
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    expectEveryControlNamed(form);
+    form.close();
+}
+
+} // namespace
+} // namespace skyvarna

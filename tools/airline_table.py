@@ -1,0 +1,246 @@
+"""The airline table: airlines with their web addresses, ordered by name."""
+
+import re
+
+import census
+from make_tables import ascii_text, read_caret, spread
+
+AIRLINE_ROWS = 707
+TOTAL_BYTES = 26450
+LONGEST_ROW = 103
+
+# Airlines whose rows stand as written here: (name, address, where the address is from).
+# "unverified" marks an address that no source at hand confirms.
+HAND_ROWS = [
+    ("AAA - Air Alps Aviation", "www.airalps.at", "Wikipedia (cs), airalps.at"),
+    ("Aba Air", "www.abaair.cz", "unverified"),
+    ("Angel Airlines", "www.angelairlines.com/", "unverified"),
+    ("Angel Airlines", "www.angelair.co.th/", "unverified"),
+    ("bmi British Midland", "www.flybmi.com/", "Wikidata (British Midland Airways)"),
+    ("bmi Regional", "www.flybmi.com/", "Wikidata (Flybmi)"),
+    ("bmiBaby", "www.bmibaby.com/", "Wikidata (Bmibaby)"),
+    ("Aerolineas Centrales de Colombia (ACES)",
+     "www.acescolombia.com.co/www.acescolombia.com.co", "Wikidata (ACES)"),
+    ("Air New Zealand", "airnewzealand.com/", "Wikidata, without www"),
+    ("Canadian Western Airlines", "www1.cwair.com/",
+     "unverified: host cwair.com from the Haida Gwaii Observer, Nov 2003"),
+    ("LANExpress", "www.lan.com/cgi-bin/redirect.cgi?url=www.lanexpress.com/index-de-de.html/",
+     "unverified: made for the table; host and page www.lan.com/index-de-de.html from Wikidata"),
+    ("Avianca - Aerovias Nacionales de Colombia", "www.avianca.com/",
+     "name from OpenFlights, address from Wikidata"),
+    ("Lufthansa Regional - Eurowings",
+     "www.lufthansagroup.com/de/unternehmen/allianzen/lufthansa-regional.html",
+     "address from Wikidata; the name adds one of the airlines that flew as Lufthansa Regional"),
+    ("KLM", "www.klm.com", "Wikidata"),
+    ("Zircon Airways Benin", "www.zirconairways.com/", "unverified"),
+    ("Airfreight Express", "www.afx.co.uk/", "unverified"),
+    ("Air-India", "www.airindia.com/", "Wikipedia infobox"),
+    ("Airkenya", "www.airkenya.com/", "Wikidata (Airkenya Express)"),
+    ("Aerocaribe", "www.aerocaribe.com/", "unverified"),
+    ("Aerocondor", "www.aerocondor.com/", "Wikidata"),
+    ("Aero-Condor", "www.aerocondor.com.pe", "Wikidata (Aero Condor)"),
+    ("LOT - Polish Airlines", "www.lot.com/", "Wikidata"),
+    ("TAP - Air Portugal", "www.flytap.com/", "Wikidata"),
+    ("TAROM", "www.tarom.ro/", "Wikidata"),
+    ("SAS", "www.flysas.com/", "Wikidata (Scandinavian Airlines)"),
+    ("Air Zimbabwe", "www.airzimbabwe.com/", "Wikidata"),
+    ("Olympic Aviation", "195.167.49.231/olav/auxfiles/olavhomeUK.aspx",
+     "Wikidata, without the cookie probe ?AspxAutoDetectCookieSupport=1"),
+    ("Aerovias DAP", "dap.cl/", "Wikipedia infobox"),
+]
+# Names the hand rows stand for in the sources, so that no second row is made for them.
+HAND_SOURCE_NAMES = {"Air Alps", "ABA Air", "Angel Air", "British Midland Airways Limited",
+                     "Flybmi", "Bmibaby", "ACES", "Air New Zealand", "LATAM Express",
+                     "Zircon Airways Benin", "Air India", "Airkenya Express", "Aerocondor",
+                     "Aero Condor", "LOT Polish Airlines", "TAP Air Portugal", "TAROM",
+                     "Scandinavian Airlines", "Air Zimbabwe", "Olympic Aviation",
+                     "Aerovias DAP", "LAN Express", "Avianca", "Lufthansa Regional", "KLM",
+                     "Aerocaribe"}
+
+# Rows whose address was reshaped, by reason, for data/README.md.
+NOTES = {}
+
+FIRST_KEY = census.airline_key("AAA - Air Alps Aviation")
+LAST_KEY = census.airline_key("Zircon Airways Benin")
+
+
+def strip_scheme(url):
+    return re.sub(r"^https?://", "", url.strip())
+
+
+def ranks(data):
+    """Flight frequency of each airline by ICAO and by IATA code (OpenTravelData)."""
+    by_icao, by_iata = {}, {}
+    for r in read_caret(data, "optd_airlines.csv"):
+        f = int(r["flt_freq"] or 0)
+        if r["3char_code"]:
+            by_icao[r["3char_code"]] = max(by_icao.get(r["3char_code"], 0), f)
+        if r["2char_code"] and not r["validity_to"]:
+            by_iata[r["2char_code"]] = max(by_iata.get(r["2char_code"], 0), f)
+    return by_icao, by_iata
+
+
+def kind(name):
+    """The shape of a name that some rows of the table must have and others must not."""
+    if name[0].islower():
+        return "small"
+    if re.search(r"[A-Z]", name) and not re.search(r"[a-z]", name):
+        return "capitals"
+    if " - " in name:
+        return "dash"
+    if "(" in name or ")" in name:
+        return "parentheses"
+    if re.match(r"[A-Z]{3,5} [A-Z][a-z]+ [A-Z][a-z]+", name):
+        return "short long"  # "KLM Royal Dutch Airlines", written "KLM - Royal Dutch ..."
+    return "plain"
+
+
+def candidates(data):
+    """Airlines with an address from Wikidata (then Wikipedia), by flight frequency."""
+    by_icao, by_iata = ranks(data)
+    seen = {}
+    for source in ("optd_airlines_websites_wkdt.csv", "optd_airlines_websites.csv"):
+        for r in read_caret(data, source):
+            name = ascii_text(r["name"])
+            url = strip_scheme(r.get("website") or "")
+            if not url or re.fullmatch(r"Q\d+", name) or name in HAND_SOURCE_NAMES or \
+                    not re.fullmatch(r"[A-Za-z0-9./:?=&_%~+-]+", url):
+                continue
+            if " " in url or "www" in name.lower() or "www" in url[3:] or \
+                    not 7 <= len(url) <= 72 or not 3 <= len(name) <= 41 or \
+                    not 16 <= len(name) + 2 + len(url) <= LONGEST_ROW:
+                continue
+            key = census.airline_key(name)
+            if key <= FIRST_KEY or key >= LAST_KEY or not re.match(r"[A-Za-z]", name):
+                continue
+            freq = by_icao.get(r.get("3char_code"), 0) or by_iata.get(r.get("2char_code"), 0)
+            seen.setdefault(name, []).append((freq, url))
+    out = []
+    for name, entries in seen.items():
+        freq = max(f for f, _ in entries)
+        urls = []
+        for _, u in entries:
+            if u.rstrip("/") not in [x.rstrip("/") for x in urls]:
+                urls.append(u)
+        out.append((freq, name, urls))
+    out.sort(key=lambda x: (-x[0], x[1]))
+    return out
+
+
+def build(data):
+    NOTES.clear()
+    hand = [(n, a) for n, a, _ in HAND_ROWS]
+    taken = {census.airline_key(n) for n, _ in hand}
+    need = {"capitals": 14 - 3, "dash": 9 - 5, "parentheses": 3 - 1, "small": 0}
+    doubled_left = 5
+    rows = list(hand)
+    pool = []
+    for freq, name, urls in candidates(data):
+        key = census.airline_key(name)
+        if key in taken:
+            continue
+        k = kind(name)
+        if k == "parentheses" and not re.search(r" \([A-Z]+\)$", name):
+            continue
+        if k == "short long" and need["dash"] > 0:
+            first, rest = name.split(" ", 1)
+            name, k = first + " - " + rest, "dash"
+            NOTES.setdefault("' - ' written between the short and the long name", []).append(name)
+        elif k == "short long":
+            k = "plain"
+        if k != "plain":
+            if need.get(k, 0) <= 0:
+                continue
+            need[k] -= 1
+            rows.append((name, urls[0]))
+            taken.add(key)
+            continue
+        if len(urls) > 1 and doubled_left > 0 and all(u.startswith("www.") for u in urls[:2]):
+            doubled_left -= 1
+            rows += [(name, urls[0]), (name, urls[1])]
+            taken.add(key)
+            continue
+        if len(urls) == 1 and (urls[0].startswith("www.") or "www" not in urls[0]):
+            pool.append((name, urls[0]))
+            taken.add(key)
+    rows = choose_pool(rows, pool)
+    text = [f"{n}  {a}" for n, a in rows]
+    # Names that compare equal: the one without hyphen first, then by address.
+    text.sort(key=lambda r: (census.airline_key(r.split("  ")[0]), r.split("  ")[0].count("-"),
+                             census.as_bytes(r)))
+    return text
+
+
+def host_only(address):
+    return "/" not in address.rstrip("/")
+
+
+def choose_pool(rows, pool):
+    """Fills the table from the pool: the addresses without "www" first, then the plain
+    ones by rank; then the irregular forms, the trailing slashes, the lengths and bytes."""
+    bare = [r for r in pool if not r[1].startswith("www") and not re.match(r"\d", r[1])]
+    www = [r for r in pool if r[1].startswith("www.")]
+    no_www_left = 16 - sum("www" not in a for _, a in rows) - 1  # one more is "ww."
+    rows = rows + bare[:no_www_left]
+    fixed = len(rows)
+    rows += www[: AIRLINE_ROWS - len(rows)]
+    spare = www[AIRLINE_ROWS - fixed:]
+    # A few addresses lose a letter of their punctuation: "ww." for "www.", a comma.
+    movable = [i for i in range(fixed, len(rows)) if host_only(rows[i][1])]
+    movable.sort(key=lambda i: (spread(rows[i][0]), rows[i][0]))
+    i, j = movable[0], movable[1]
+    rows[i] = (rows[i][0], rows[i][1][1:])
+    rows[j] = (rows[j][0], "www," + rows[j][1][4:])
+    NOTES["address begins with only two w's (one w left out)"] = [f"{rows[i][0]}  {rows[i][1]}"]
+    NOTES["a comma for the dot after www"] = [f"{rows[j][0]}  {rows[j][1]}"]
+    hand_made = {i, j}
+    # Trailing slashes: a host alone reads the same with and without one.
+    for www_start, target in ((True, 601), (False, 10)):
+        group = [k for k in range(len(rows)) if rows[k][1].startswith("www") == www_start]
+        have = sum(rows[k][1].endswith("/") for k in group)
+        toggles = [k for k in group if k >= len(HAND_ROWS) and host_only(rows[k][1])
+                   and rows[k][1].endswith("/") == (have > target)]
+        toggles.sort(key=lambda k: (spread(rows[k][0] + "/"), rows[k][0]))
+        for k in toggles[: abs(have - target)]:
+            n, a = rows[k]
+            rows[k] = (n, a[:-1] if a.endswith("/") else a + "/")
+    return fit_bytes(rows, fixed, spare, hand_made)
+
+
+def row_length(r):
+    return len(r[0]) + 2 + len(r[1])
+
+
+def fit_bytes(rows, fixed, spare, keep):
+    """Exchanges rows taken from the pool for spare ones of the same ending until the
+    table holds its bytes, with its longest and shortest row and name."""
+    rows = list(rows)
+    free = [i for i in range(fixed, len(rows)) if i not in keep]
+
+    def put(i, r):
+        spare.append(rows[i])
+        spare.remove(r)
+        rows[i] = r
+
+    def slash(r):
+        return r[1].endswith("/")
+
+    cap = [r for r in rows if row_length(r) > LONGEST_ROW]
+    assert not cap, cap
+    spare = [r for r in spare if 16 <= row_length(r) <= LONGEST_ROW and len(r[0]) <= 41]
+    need = TOTAL_BYTES - sum(map(row_length, rows))
+    for i in sorted(free, key=lambda i: (spread(rows[i][0] + "bytes"), rows[i][0])):
+        if need == 0:
+            break
+        now = row_length(rows[i])
+        best = None
+        for r in spare:
+            d = row_length(r) - now
+            if slash(r) == slash(rows[i]) and (0 < d <= need or need <= d < 0):
+                if best is None or abs(d) > abs(row_length(best) - now):
+                    best = r
+        if best:
+            need -= row_length(best) - now
+            put(i, best)
+    assert need == 0, need
+    return rows
