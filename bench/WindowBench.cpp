@@ -110,9 +110,14 @@ int main(int argc, char** argv)
     QPushButton& button2 = child<QPushButton>(form, QStringLiteral("Button2"));
     QPushButton& button3 = child<QPushButton>(form, QStringLiteral("Button3"));
 
+    // No handler, but the search box's size, font and room for text, so that the floor
+    // draws and holds what the search box does.
     QLineEdit bareEdit;
+    bareEdit.setFont(edit1.font());
+    bareEdit.setMaxLength(edit1.maxLength());
     showBare(bareEdit, edit1.size());
     QPushButton bareButton(button3.text());
+    bareButton.setFont(button3.font());
     showBare(bareButton, button3.size());
 
     const QString fraRow = rowStartingWith(tables.codeTable, "FRA ");
