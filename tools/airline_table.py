@@ -3,7 +3,7 @@
 import re
 
 import census
-from make_tables import ascii_text, read_caret, spread
+from sources import ascii_text, read_caret, spread
 
 AIRLINE_ROWS = 707
 TOTAL_BYTES = 26450
@@ -85,7 +85,8 @@ def kind(name):
     if name[0].islower():
         return "small"
     if re.search(r"[A-Z]", name) and not re.search(r"[a-z]", name):
-        return "capitals"
+        # An abbreviation or a short name; a long name in capitals is a label's slip.
+        return "capitals" if len(name) <= 8 else "slip"
     if " - " in name:
         return "dash"
     if "(" in name or ")" in name:
@@ -140,7 +141,7 @@ def build(data):
         if key in taken:
             continue
         k = kind(name)
-        if k == "parentheses" and not re.search(r" \([A-Z]+\)$", name):
+        if k == "slip" or (k == "parentheses" and not re.search(r" \([A-Z]+\)$", name)):
             continue
         if k == "short long" and need["dash"] > 0:
             first, rest = name.split(" ", 1)

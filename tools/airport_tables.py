@@ -4,7 +4,7 @@ import re
 
 import census
 import hand_rows as hand
-from make_tables import spread
+from sources import spread
 
 NBSP = "\xa0"
 
@@ -38,6 +38,7 @@ NAME_NOTED_FORMS = {
 def note(table, reason, row):
     NOTES.setdefault(table, {}).setdefault(reason, []).append(row)
 
+
 CODE_TABLE_ROWS = 1947
 NAME_TABLE_ROWS = 1918
 
@@ -50,7 +51,7 @@ SENSITIVE = re.compile(r"FR.|AQ.|AJ.|HD.|IC.|HOU|HRB|PGV|CGN|MUC|SIN|HKG")
 # Codes left out so that the prefixes select what they must: exactly seven rows beginning
 # with FR and two with AQ, nothing between the rows that stand early and their neighbours.
 EXCLUDED = {"AQG", "AQI", "AQA", "AJL", "AJF", "AJI", "FRB", "FRI", "FRZ", "RIA", "VIR",
-            "DZO", "DUE", "DCT", "MFM", "XSP", "DGT"}
+            "DZO", "DUE", "DCT", "XSP", "DGT"}
 REQUIRED = {"FRA", "FRG", "FRU", "FRO", "FRL", "FRS", "FRW", "AQP", "HDY", "ICN", "HOU",
             "CGN", "MUC", "HKG", "SIN", "DUS", "NRN", "DLH", "DUD", "DNH", "DND", "DUR",
             "RDP", "DGO", "HAN", "HAJ", "AOK", "FKB", "SMX", "SMA", "SDQ", "STD", "RUN",
@@ -159,9 +160,8 @@ NAME_NONAME_ROWS = 369 - 1  # Aguadilla is a fixed row
 
 
 def fits(airport, need):
-    name = airport.name
-    return {"noname": True, "name": True, "any": True,
-            "two words": " " in name and ":" not in name}[need]
+    """Whether the airport can take a form: "two words" forms split its name."""
+    return need != "two words" or (" " in airport.name and ":" not in airport.name)
 
 
 def assign_forms(codes, airports, forms, noname_rows, shortest=0, prefer=(), forced=None):
@@ -289,20 +289,21 @@ class Row:
         return self.render(self.code, self.place, name, self.form)
 
     def lengths(self):
-        if self.text_fixed is not None or not self.forms or "name" not in uses_name(self.form):
+        """The row's length with each name form."""
+        if self.text_fixed is not None or not self.forms or not takes_name(self.form):
             return [len(self.text())]
         return [len(self.text(i)) for i in range(len(self.forms))]
 
 
-def uses_name(form):
-    return "noname" if form in ("noname", "empty", "noname_nb", "colon_place", "code_blank",
-                                "long4_nb") else "name"
+def takes_name(form):
+    return form not in ("noname", "empty", "noname_nb", "colon_place", "code_blank", "long4_nb")
 
 
 def fit_total(rows, total, longest):
     """Chooses a name form for every row so that the rows hold `total` bytes and the
     longest is `longest` long: one row is made that long, then rows grow one by one in
-    a fixed order, then a single row makes up what is left."""
+    a fixed order, then one or two rows make up what is left. Returns what is left (0);
+    the census reports a table that still differs."""
     free = [r for r in rows if len(r.lengths()) > 1]
     for r in free:
         r.forms = [f for i, f in enumerate(r.forms) if r.lengths()[i] <= longest] or r.forms[:1]
@@ -333,14 +334,14 @@ def fit_total(rows, total, longest):
             lens = r.lengths()
             for i in range(len(lens)):
                 d = lens[i] - lens[r.choice]
-                if d and (d, 0) not in steps:
-                    steps[d, 0] = (r, i)
-        for (d, _), (r, i) in sorted(steps.items()):
+                if d and d not in steps:
+                    steps[d] = (r, i)
+        for d, (r, i) in sorted(steps.items()):
             if d == need:
                 r.choice = i
                 return 0
-        for (d, _), (r, i) in sorted(steps.items()):
-            other = steps.get((need - d, 0))
+        for d, (r, i) in sorted(steps.items()):
+            other = steps.get(need - d)
             if other and other[0] is not r:
                 r.choice = i
                 other[0].choice = other[1]
@@ -364,7 +365,7 @@ def build(airports):
     for c, form in LONG_CODES:
         a = airports[c]
         rows.append(Row(c, a.place(), a.forms, form, code_row))
-    left = fit_total(rows, 82948, 101)
+    fit_total(rows, 82948, 101)
     code_rows = order_code_table([r.text() for r in rows])
     NOTES.clear()
     for r in rows:
@@ -379,7 +380,7 @@ def build(airports):
     # Fewer places that begin like another, until the rows descend where they must.
     extra = []
     while True:
-        name_rows, name_left = build_name_table(airports, chosen, code_places, form_of, extra)
+        name_rows = build_name_table(airports, chosen, code_places, form_of, extra)
         b = [census.as_bytes(r) for r in name_rows]
         descents = [i for i in range(len(b) - 1) if b[i] > b[i + 1]]
         if len(descents) <= NAME_BYTE_DESCENTS:
@@ -394,7 +395,7 @@ def build(airports):
         if not droppable:
             break
         extra.append(droppable[0])
-    return code_rows, (name_rows, name_left), left
+    return code_rows, name_rows
 
 
 def order_code_table(rows):
@@ -588,7 +589,7 @@ def build_name_table(airports, chosen, code_places, code_form_of, extra_code_onl
 
     # Forms of the rows with code.
     with_code = shared + name_only
-    prefer = [c for c in with_code if uses_name(code_form_of.get(c, "full")) == "noname"]
+    prefer = [c for c in with_code if not takes_name(code_form_of.get(c, "full"))]
     nform = assign_forms([c for c in with_code if not SENSITIVE.fullmatch(c)
                           and c not in PARENTHESISED_NAMES and c not in NATIVE_COUNTRY_NAMES],
                          airports, NAME_FORMS, NAME_NONAME_ROWS, 13, prefer, NAME_FORCED_FORMS)
@@ -615,7 +616,7 @@ def build_name_table(airports, chosen, code_places, code_form_of, extra_code_onl
     for c in doubled:
         a = airports[c]
         rows.append(Row(c, place_of(c), [a.names[-1]], "full", name_row))
-    left = fit_total(rows, 78191, 98)
+    fit_total(rows, 78191, 98)
     NOTES.pop("name table", None)
     for r in rows[len(fixed_rows):len(fixed_rows) + len(no_code)]:
         note("name table", "no code (a place of the code table only)", r.text())
@@ -634,7 +635,7 @@ def build_name_table(airports, chosen, code_places, code_form_of, extra_code_onl
     for r in rows[-len(doubled):]:
         note("name table", "second row of a doubled code, with the airport name OpenFlights "
              "gives", r.text())
-    return order_name_table([r.text() for r in rows]), left
+    return order_name_table([r.text() for r in rows])
 
 
 NAME_PAIRS_DESCENDING = 73
