@@ -17,7 +17,9 @@ function(skyvarna_add_test name)
     if(ARG_GUI)
         set(environment "QT_QPA_PLATFORM=offscreen")
     endif()
-    # Listing the tests may take a while where each run starts an emulator (Wine).
+    # Listing the tests may take a while where each run starts an emulator (Wine). A test
+    # that hangs fails after TIMEOUT seconds instead of holding up the whole run;
+    # ENVIRONMENT stays last, as an empty value is dropped from the list.
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                         PROPERTIES ENVIRONMENT "${environment}")
+                         PROPERTIES TIMEOUT 300 ENVIRONMENT "${environment}")
 endfunction()

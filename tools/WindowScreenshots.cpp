@@ -28,7 +28,7 @@ int main(int argc, char** argv)
     const skyvarna::OpenAddress ignore = [](const std::string&) {};
     TAirportForm form(skyvarna::loadReferenceTables(), ignore);
     auto* about = new TForm1(ignore, &form);
-    form.setAboutWindow([about] { return about; });
+    form.setAboutWindow(about);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;

@@ -1,5 +1,7 @@
 // Arrow keys on a push button or the banner strip move the focus through the window's
 // controls in tab order, tab stops or not: Down and Right forward, Up and Left back.
+// Tab and Shift+Tab on a control that is no tab stop go on to the next or previous tab
+// stop of that order.
 #pragma once
 
 #include <QList>
@@ -18,14 +20,14 @@ public:
     /// from the last to the first.
     ArrowKeyNavigation(QList<QWidget*> order, QObject* parent = nullptr);
 
-    /// Makes the arrow keys pressed on `widget` move the focus.
+    /// Makes the arrow keys, and Tab where `widget` is no tab stop, move the focus.
     void watch(QWidget& widget);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void moveFocus(QWidget& from, bool forward);
+    void moveFocus(QWidget& from, bool forward, bool tabStopsOnly);
 
     QList<QPointer<QWidget>> order_;
 };

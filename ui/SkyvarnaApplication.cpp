@@ -9,6 +9,9 @@ SkyvarnaApplication::SkyvarnaApplication(int& argc, char** argv) : QApplication(
 {
     // Only the name: a display name would be added to every window's caption.
     setApplicationName(QStringLiteral("Skyvarna"));
+    // Names the installed desktop entry, whose icon and name the desktop then shows for
+    // the windows (the app id on Wayland).
+    setDesktopFileName(QStringLiteral(SKYVARNA_APP_ID));
 }
 
 bool SkyvarnaApplication::notify(QObject* receiver, QEvent* event)

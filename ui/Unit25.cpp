@@ -186,18 +186,19 @@ void TAirportForm::buildMenu()
 
 void TAirportForm::setTabOrders()
 {
-    // Tab order; the banner strip stands in it although Tab never stops there, so that
-    // Tab from the strip goes on to "Goto URL".
+    // Tab order. The banner strip stands in it although Tab never stops there; Qt's
+    // chain leaves it out, and the navigation takes Tab on from it.
     QWidget* const order[] = {ListBox1, Edit1, Button1, Button2, Button3,
                               Button4,  Edit2, Panel4,  Button5};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    QWidget* const tabStops[] = {ListBox1, Edit1,   Button1, Button2,
+                                 Button3,  Button4, Edit2,   Button5};
+    for (std::size_t i = 1; i < std::size(tabStops); ++i)
+        setTabOrder(tabStops[i - 1], tabStops[i]);
 
-    navigation_ = new ArrowKeyNavigation({std::begin(order), std::end(order)}, this);
-    for (QWidget* control : {static_cast<QWidget*>(Button1), static_cast<QWidget*>(Button2),
-                             static_cast<QWidget*>(Button3), static_cast<QWidget*>(Button4),
-                             static_cast<QWidget*>(Button5), static_cast<QWidget*>(Panel4)})
-        navigation_->watch(*control);
+    auto* navigation = new ArrowKeyNavigation({std::begin(order), std::end(order)}, this);
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{Button1, Button2, Button3, Button4, Button5, Panel4})
+        navigation->watch(*control);
 }
 
 void TAirportForm::bindEvents()
@@ -261,8 +262,6 @@ void TAirportForm::ListBox1KeyDown(int key)
 
 void TAirportForm::AirportsAZ1Click()
 {
-    if (!about_ && makeAbout_)
-        about_ = makeAbout_();
     if (about_)
         about_->ShowModal();
 }

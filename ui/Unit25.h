@@ -9,7 +9,6 @@
 #include "WebLinks.h"
 
 #include <QMainWindow>
-#include <functional>
 
 class QAction;
 class TForm1;
@@ -19,7 +18,6 @@ class QLineEdit;
 class QMenu;
 
 namespace skyvarna {
-class ArrowKeyNavigation;
 class EditBox;
 class ClickablePicture;
 class PushButton;
@@ -40,9 +38,8 @@ public:
                  QWidget* parent = nullptr);
     ~TAirportForm() override;
 
-    /// Makes the About window that "About.." shows modally. It is made when first asked
-    /// for, not at start-up: building its labels and memo loads two more fonts.
-    void setAboutWindow(std::function<TForm1*()> makeAbout) { makeAbout_ = std::move(makeAbout); }
+    /// The About window, created after this one, which "About.." shows modally.
+    void setAboutWindow(TForm1* about) { about_ = about; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -80,7 +77,6 @@ private:
     // The hidden list boxes that hold the tables: ListBox2 the name table, ListBox3 the
     // code table, ListBox4 the airline table.
     const skyvarna::ReferenceTables tables_;
-    std::function<TForm1*()> makeAbout_;
     TForm1* about_ = nullptr;
 
     QWidget* const client_;
@@ -106,7 +102,6 @@ private:
     QAction* Exit1 = nullptr;
     QAction* WorldAirportsWebsites1 = nullptr;
     QAction* AirportsAZ1 = nullptr;
-    skyvarna::ArrowKeyNavigation* navigation_ = nullptr;
 
     skyvarna::LineEditTextBox searchBox_;
     skyvarna::LineEditTextBox detailLine_;

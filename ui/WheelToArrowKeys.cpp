@@ -18,6 +18,9 @@ bool WheelToArrowKeys::eventFilter(QObject* watched, QEvent* event)
     // ends; they are no turn of the wheel.
     if (rotation == 0)
         return false;
+    // An open menu runs as a loop of its own in the desktop's eyes; the wheel is its own.
+    if (QApplication::activePopupWidget())
+        return false;
     if (QWidget* focus = QApplication::focusWidget()) {
         QKeyEvent key(QEvent::KeyPress, rotation > 0 ? Qt::Key_Up : Qt::Key_Down, Qt::NoModifier);
         key.setTimestamp(wheel->timestamp());

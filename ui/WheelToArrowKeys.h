@@ -17,7 +17,7 @@ public:
 protected:
     /// A vertical wheel event becomes one plain Up (turned away from the user) or Down
     /// key press sent to the focus widget, and goes no further. Horizontal wheel events,
-    /// and those that carry no rotation at all, pass unchanged.
+    /// those that carry no rotation at all and those while a menu is open pass unchanged.
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 

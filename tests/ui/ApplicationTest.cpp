@@ -1,9 +1,13 @@
-// The application object and the ways out of the program: an exception escaping a
-// handler is shown and the program goes on; every way of closing the window ends it.
+// The application object, the start-up and the ways out of the program: an exception
+// escaping a handler is shown and the program goes on; every way of closing the window
+// ends it.
 #include "LookupWindowFixture.h"
+#include "ProgramWindows.h"
+#include "Unit1.h"
 
 #include <QMessageBox>
 #include <QTimer>
+#include <QWheelEvent>
 #include <stdexcept>
 
 namespace skyvarna::fixture {
@@ -122,6 +126,37 @@ TEST_F(ExitTest, EveryWayOfClosingTheWindowEndsTheEventLoopWithZero)
         EXPECT_EQ(QApplication::exec(), 0);
         EXPECT_FALSE(form.isVisible());
     }
+}
+
+TEST(ProgramWindowsTest, StartsWithTheLookupWindowAndTheHiddenAboutWindowAndTheWheelFilter)
+{
+    ProgramWindows windows({codeTable(), nameTable(), airlineTable()}, [](const std::string&) {});
+    TAirportForm& lookup = windows.AirportForm();
+    EXPECT_FALSE(windows.Form1().isVisible());
+    EXPECT_EQ(windows.Form1().parentWidget(), &lookup);
+    lookup.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&lookup));
+    EXPECT_FALSE(lookup.findChild<QPushButton*>(QStringLiteral("Button2"))->isEnabled())
+        << "by-code mode";
+
+    auto* list = lookup.findChild<ResultListView*>(QStringLiteral("ListBox1"));
+    list->setFocus();
+    const QPointF at(10, 10);
+    QWheelEvent wheel(at, list->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(list->viewport(), &wheel);
+    EXPECT_EQ(list->selectedRow(), 1) << "the wheel filter is installed";
+
+    QWidget* modal = nullptr;
+    QTimer::singleShot(0, [&] {
+        modal = QApplication::activeModalWidget();
+        windows.Form1().close();
+    });
+    lookup.findChild<QAction*>(QStringLiteral("AirportsAZ1"))->trigger();
+    EXPECT_EQ(modal, &windows.Form1());
+
+    QTimer::singleShot(0, [&] { lookup.findChild<QAction*>(QStringLiteral("Exit1"))->trigger(); });
+    EXPECT_EQ(QApplication::exec(), 0);
 }
 
 } // namespace

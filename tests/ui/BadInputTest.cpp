@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
+#include <random>
 
 namespace skyvarna::fixture {
 namespace {
@@ -148,6 +149,65 @@ TEST_F(BadInputTest, LongRunsOfBackspaceEndAtRowZero)
     EXPECT_EQ(list().selectedRow(), 0);
     EXPECT_EQ(detail(), row(0));
     EXPECT_EQ(Edit1().text(), QStringLiteral("z"));
+}
+
+// A long run of the user's actions in random order, the same run every time: typing and
+// Backspace in both the search box and the list, clicks on rows, the list's keys and the
+// mode buttons, checked after each one.
+TEST_F(BadInputTest, ARandomRunOfActionsKeepsTheWindowConsistent)
+{
+    std::mt19937 random(20261222);
+    const auto pick = [&random](int count) {
+        return std::uniform_int_distribution<int>(0, count - 1)(random);
+    };
+    const QString letters = QString::fromUtf16(u"afrqzAFRQZ j\u0444\u4E2D");
+    const Qt::Key listKeys[] = {Qt::Key_Down,   Qt::Key_Up,   Qt::Key_PageDown,
+                                Qt::Key_PageUp, Qt::Key_Home, Qt::Key_End};
+    const char* const modeButtons[] = {"Button2", "Button3", "Button4"};
+    for (int step = 0; step < 400; ++step) {
+        SCOPED_TRACE(step);
+        // Far apart: every letter typed into the list starts its type-ahead afresh.
+        now += std::chrono::seconds(1);
+        const QString searchText = Edit1().text();
+        const int action = pick(7);
+        switch (action) {
+        case 0:
+            typeAsOneKey(Edit1(), QString(letters[pick(int(letters.size()))]));
+            break;
+        case 1:
+            QTest::keyClick(&Edit1(), Qt::Key_Backspace);
+            break;
+        case 2:
+            clickRow(list().topRow() + pick(std::min(list().rowCount(), list().visibleRows())));
+            break;
+        case 3:
+            QTest::keyClick(&list(), listKeys[pick(int(std::size(listKeys)))]);
+            break;
+        case 4:
+            QTest::keyClick(&list(), Qt::Key_Backspace);
+            break;
+        case 5:
+            typeAsOneKey(list(), QString(letters[pick(int(letters.size()))]));
+            break;
+        default: {
+            QPushButton& mode = button(modeButtons[pick(3)]);
+            const bool switches = mode.isEnabled();
+            QTest::mouseClick(&mode, Qt::LeftButton);
+            if (switches) {
+                // A switch empties the search box and shows the new table's first row.
+                EXPECT_EQ(Edit1().text(), QString());
+                EXPECT_EQ(list().selectedRow(), 0);
+                EXPECT_EQ(detail(), row(0));
+            }
+            break;
+        }
+        }
+        // Typing in the search box searches, unless Backspace found the box empty.
+        if (action <= 1 && Edit1().text() != searchText) {
+            ASSERT_NO_FATAL_FAILURE(expectSearchOutcome());
+        }
+        ASSERT_NO_FATAL_FAILURE(expectConsistent());
+    }
 }
 
 } // namespace

@@ -40,17 +40,26 @@ TEST_F(BuiltInTablesWindowTest, TypingFrFindsFrankfurt)
 
 TEST_F(BuiltInTablesWindowTest, AfterAClickTheOnlyMatchIsScrolledToTheBottomOfTheList)
 {
-    const int anqing = rowBeginning("AQG");
-    const int hafr = rowBeginning("AQI");
-    ASSERT_EQ(hafr, anqing + 1) << "two rows begin with AQ";
-    QTest::keyClicks(&Edit1(), QStringLiteral("aq"));
-    ASSERT_EQ(list().topRow(), anqing);
-    clickRow(anqing + 3);
+    // Two codes below the first page that share their first two letters, as AQJ and AQP.
+    int first = -1;
+    for (int i = 15; i + 2 < list().rowCount() && first < 0; ++i) {
+        const std::string pair = row(i).substr(0, 2);
+        if (row(i - 1).substr(0, 2) != pair && row(i + 1).starts_with(pair) &&
+            !row(i + 2).starts_with(pair) && row(i)[2] != row(i + 1)[2])
+            first = i;
+    }
+    ASSERT_GE(first, 15);
+    const std::string code = row(first).substr(0, 3);
+    SCOPED_TRACE(code);
+
+    QTest::keyClicks(&Edit1(), QString::fromLatin1(code.substr(0, 2)));
+    ASSERT_EQ(list().topRow(), first);
+    clickRow(first + 3);
     clickSearchBoxEnd();
-    QTest::keyClicks(&Edit1(), QStringLiteral("i"));
-    EXPECT_EQ(list().selectedRow(), hafr);
-    EXPECT_EQ(list().topRow(), hafr - 14);
-    EXPECT_EQ(detail(), row(hafr));
+    QTest::keyClicks(&Edit1(), QString::fromLatin1(code.substr(2, 1)));
+    EXPECT_EQ(list().selectedRow(), first);
+    EXPECT_EQ(list().topRow(), first - 14);
+    EXPECT_EQ(detail(), row(first));
 }
 
 TEST_F(BuiltInTablesWindowTest, TheOtherModesShowTheirFirstRows)
@@ -62,7 +71,7 @@ TEST_F(BuiltInTablesWindowTest, TheOtherModesShowTheirFirstRows)
 
     QTest::mouseClick(&button("Button4"), Qt::LeftButton);
     QTest::mouseClick(&button("Button5"), Qt::LeftButton);
-    EXPECT_EQ(opened, std::vector<std::string>{"www.2go.com.ph/"});
+    EXPECT_EQ(opened, std::vector<std::string>{AirlineURL(row(0))});
 }
 
 } // namespace

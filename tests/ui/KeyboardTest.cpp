@@ -99,6 +99,12 @@ TEST_F(KeyboardTest, ArrowKeysOnAButtonWalkTheControlsAndStopOnTheBannerStrip)
     child<QWidget>("Panel4").setFocus();
     QTest::keyClick(&child<QWidget>("Panel4"), Qt::Key_Left);
     EXPECT_EQ(focus(), &Edit2());
+    child<QWidget>("Panel4").setFocus();
+    QTest::keyClick(&child<QWidget>("Panel4"), Qt::Key_Tab);
+    EXPECT_EQ(focus(), &button("Button5")) << "Tab goes on from the strip in tab order";
+    child<QWidget>("Panel4").setFocus();
+    QTest::keyClick(&child<QWidget>("Panel4"), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focus(), &Edit2());
 }
 
 TEST_F(KeyboardTest, ArrowNavigationSkipsDisabledButtonsAndSelectsTheSearchText)

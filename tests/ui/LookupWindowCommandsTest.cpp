@@ -142,35 +142,10 @@ TEST_F(WebLinksThroughTheWindow, EachBannerOpensItsSiteInEveryMode)
 class AboutCommand : public LookupWindow
 {
 protected:
-    AboutCommand()
-    {
-        form.setAboutWindow([this] {
-            ++made;
-            about = new TForm1([this](const std::string& a) { opened.push_back(a); }, &form);
-            return about;
-        });
-    }
+    AboutCommand() { form.setAboutWindow(about); }
 
-    int made = 0;
-    TForm1* about = nullptr;
+    TForm1* about = new TForm1([this](const std::string& a) { opened.push_back(a); }, &form);
 };
-
-TEST_F(AboutCommand, MakesTheAboutWindowAtTheFirstChoiceAndShowsItAgainLater)
-{
-    EXPECT_EQ(made, 0) << "nothing is made before the command";
-    for (int choice = 1; choice <= 2; ++choice) {
-        SCOPED_TRACE(choice);
-        QWidget* modal = nullptr;
-        QTimer::singleShot(0, [&] {
-            modal = QApplication::activeModalWidget();
-            if (modal)
-                modal->close();
-        });
-        action("AirportsAZ1").trigger();
-        EXPECT_EQ(made, 1);
-        EXPECT_EQ(modal, about);
-    }
-}
 
 TEST_F(AboutCommand, ShowsTheAboutWindowModallyAndReturnsToTheWindowAsItWas)
 {

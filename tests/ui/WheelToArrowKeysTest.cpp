@@ -4,6 +4,7 @@
 
 #include "LookupWindowFixture.h"
 
+#include <QMenu>
 #include <QWheelEvent>
 
 namespace skyvarna::fixture {
@@ -98,6 +99,22 @@ TEST_F(WheelTest, HorizontalTurnsAndEventsWithoutRotationPassUnchanged)
     EXPECT_EQ(underPointer.wheels, (std::vector<QPoint>{{120, 0}, {0, 0}}));
     EXPECT_TRUE(focused.keys.empty());
     EXPECT_EQ(list().selectedRow(), 0);
+}
+
+TEST_F(WheelTest, AnOpenMenuKeepsTheWheelToItself)
+{
+    QMenu& menu = child<QMenu>("AbbreviationsAZ1");
+    menu.popup(form.mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    EventRecorder underPointer;
+    menu.installEventFilter(&underPointer);
+    const QPointF at(20, 10);
+    QWheelEvent wheel(at, menu.mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&menu, &wheel);
+    menu.close();
+    EXPECT_EQ(underPointer.wheels, std::vector<QPoint>{QPoint(0, -120)});
+    EXPECT_EQ(focus(), &Edit1()) << "no arrow key reached the search box";
 }
 
 TEST_F(WheelTest, InTheSearchBoxTheFirstStepOnlyMovesTheFocus)

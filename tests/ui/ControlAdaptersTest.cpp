@@ -1,0 +1,48 @@
+// The line edit as the lookup logic's text box: bytes in and out, and its change event.
+#include "ControlAdapters.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace skyvarna {
+namespace {
+
+class LineEditTextBoxTest : public ::testing::Test
+{
+protected:
+    QLineEdit edit;
+    LineEditTextBox box{edit};
+    QSignalSpy changes{&edit, &QLineEdit::textChanged};
+};
+
+TEST_F(LineEditTextBoxTest, ClearingRaisesTheChangeAlsoWhenAlreadyEmpty)
+{
+    box.clear();
+    EXPECT_EQ(changes.count(), 1);
+    box.setText("AQJ\xA0: Aqaba");
+    box.clear();
+    EXPECT_EQ(changes.count(), 3);
+    EXPECT_TRUE(edit.text().isEmpty());
+}
+
+TEST_F(LineEditTextBoxTest, SettingTheShownTextDoesNothing)
+{
+    box.setText("FRA : Frankfurt");
+    edit.setCursorPosition(4);
+    box.setText("FRA : Frankfurt");
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(edit.cursorPosition(), 4);
+}
+
+TEST_F(LineEditTextBoxTest, TextGoesInAndOutAsWindows1251Bytes)
+{
+    box.setText("\xCC\xEE\xF1\xEA\xE2\xE0\xA0X"); // Москва, a no-break space, X
+    EXPECT_EQ(edit.text(), QString::fromUtf16(u"Москва\u00A0X"));
+    EXPECT_EQ(edit.cursorPosition(), 0) << "shown from its first character";
+    edit.setText(QString::fromUtf16(u"Фр中"));
+    EXPECT_EQ(box.text(), "\xD4\xF0\x1A");
+}
+
+} // namespace
+} // namespace skyvarna
