@@ -11,7 +11,8 @@ function(skyvarna_add_test name)
     if(SKYVARNA_SANITIZE)
         target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/sanitizers/SanitizerDefaults.cpp)
         target_compile_definitions(${name} PRIVATE
-            SKYVARNA_LSAN_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/tests/sanitizers/lsan.supp")
+            SKYVARNA_LSAN_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/tests/sanitizers/lsan.supp"
+            $<$<BOOL:${ARG_GUI}>:SKYVARNA_QT_TEST>)
     endif()
     set(environment "")
     if(ARG_GUI)
