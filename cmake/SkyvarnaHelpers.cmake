@@ -16,6 +16,9 @@ function(skyvarna_add_test name)
     set(environment "")
     if(ARG_GUI)
         set(environment "QT_QPA_PLATFORM=offscreen")
+        if(SKYVARNA_SANITIZE)
+            target_compile_definitions(${name} PRIVATE SKYVARNA_SLOW_UNWIND)
+        endif()
     endif()
     # Listing the tests may take a while where each run starts an emulator (Wine). A test
     # that hangs fails after TIMEOUT seconds instead of holding up the whole run;
