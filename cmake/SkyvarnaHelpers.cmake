@@ -11,14 +11,12 @@ function(skyvarna_add_test name)
     if(SKYVARNA_SANITIZE)
         target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/sanitizers/SanitizerDefaults.cpp)
         target_compile_definitions(${name} PRIVATE
-            SKYVARNA_LSAN_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/tests/sanitizers/lsan.supp")
+            SKYVARNA_LSAN_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/tests/sanitizers/lsan.supp"
+            $<$<BOOL:${ARG_GUI}>:SKYVARNA_QT_TEST>)
     endif()
     set(environment "")
     if(ARG_GUI)
         set(environment "QT_QPA_PLATFORM=offscreen")
-        if(SKYVARNA_SANITIZE)
-            target_compile_definitions(${name} PRIVATE SKYVARNA_SLOW_UNWIND)
-        endif()
     endif()
     # Listing the tests may take a while where each run starts an emulator (Wine). A test
     # that hangs fails after TIMEOUT seconds instead of holding up the whole run;

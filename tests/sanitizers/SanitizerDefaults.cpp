@@ -2,19 +2,16 @@
 // that a test fails on the first fault however it is started.
 extern "C" {
 
-// Qt's libraries carry no frame pointers: only the slow unwinder gives the whole stack
-// of an allocation, which the leak suppressions match against. It makes every
-// allocation many times slower, so only the window tests, which run Qt, use it.
-#ifdef SKYVARNA_SLOW_UNWIND
-#define SKYVARNA_ASAN_UNWIND "fast_unwind_on_malloc=0"
-#else
-#define SKYVARNA_ASAN_UNWIND "fast_unwind_on_malloc=1"
-#endif
-
 const char* __asan_default_options()
 {
-    return "halt_on_error=1:abort_on_error=0:detect_leaks=1:"
-           "strict_string_checks=1:" SKYVARNA_ASAN_UNWIND;
+    return "halt_on_error=1:abort_on_error=0:detect_leaks=1:strict_string_checks=1"
+#ifdef SKYVARNA_QT_TEST
+           // Qt's libraries carry no frame pointers: only the slow unwinder gives the
+           // whole stack of an allocation, which the leak suppressions of Qt's own
+           // leaks match against. It costs too much for the other tests.
+           ":fast_unwind_on_malloc=0"
+#endif
+        ;
 }
 
 const char* __ubsan_default_options()
