@@ -85,6 +85,8 @@ $(BENCH_BUILD)/build.ninja: | deps
 bench: bench-deps $(BENCH_BUILD)/build.ninja
 	cmake --build $(BENCH_BUILD) --parallel $(JOBS) --target benchmarks
 	$(BENCH_BUILD)/bench/search_bench
+	$(BENCH_BUILD)/bench/window_bench
+	bench/startup.sh $(BENCH_BUILD)/bench
 
 # Windows: core and platform cross-built with mingw-w64, with googletest built from
 # Debian's sources, and their tests run under Wine in a prefix of their own, without a

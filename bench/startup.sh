@@ -11,7 +11,7 @@ dir=${1:?the folder that holds lookup_window_start and empty_window_start}
 rounds=${2:-8}
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 lookup="$dir/lookup_window_start"
-read -r width height < <("$lookup")
+read -r width height < <("$lookup" 2>/dev/null)
 empty="$dir/empty_window_start $width $height"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -33,7 +33,6 @@ PrefixSearch::PrefixSearch(ResultList& list, const TextBox& searchBox, TextBox& 
 
 void PrefixSearch::Edit1Change()
 {
-    list_.selectRow(0);
     const std::string& text = searchBox_.text();
     int lowest = -1;
     int matches = 0;
@@ -46,13 +45,19 @@ void PrefixSearch::Edit1Change()
             }
         }
     }
+    // Handling every match from the last to the first, each made the top row and
+    // selected, leaves the lowest one on top and selected, and each step undoes the one
+    // before; so only the lowest is applied, one move of the list instead of one per
+    // match. A click in the list makes the first match handled only selected: a single
+    // match is then only scrolled into view, from row 0.
+    const bool onlyScrolledIntoView = matches == 1 && listClicked_;
+    // Row 0 is selected first only where the list stays there or scrolls on from there;
+    // before a new top row it would only move the list away and back, and redraw it all
+    // at every keystroke.
+    if (matches == 0 || onlyScrolledIntoView)
+        list_.selectRow(0);
     if (matches > 0) {
-        // Handling every match from the last to the first, each made the top row and
-        // selected, leaves the lowest one on top and selected, and each step undoes the
-        // one before; so only the lowest is applied, at the cost of one move of the list
-        // instead of one per match. A click in the list makes the first match handled
-        // only selected: with a single match, that one is only scrolled into view.
-        if (!listClicked_ || matches > 1)
+        if (!onlyScrolledIntoView)
             list_.setTopRow(lowest);
         list_.selectRow(lowest);
         listClicked_ = false;

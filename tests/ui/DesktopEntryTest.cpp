@@ -1,5 +1,6 @@
 // The running program and the desktop entry that the package installs name each other,
-// so that the desktop shows the entry's name and icon for the program's windows.
+// so that the desktop shows the entry's name and icon for the program's windows, on
+// Wayland by the desktop file name and on X11 by the window class.
 #include <QFile>
 #include <QGuiApplication>
 #include <QSettings>
@@ -19,6 +20,10 @@ TEST(DesktopEntryTest, TheApplicationNamesTheDesktopEntryThatStartsIt)
     desktop.beginGroup(QStringLiteral("Desktop Entry"));
     EXPECT_EQ(desktop.value(QStringLiteral("Icon")).toString(), id);
     EXPECT_EQ(desktop.value(QStringLiteral("Exec")).toString(), QStringLiteral("skyvarna"));
+    // On X11 Qt makes the application's name the windows' class, which desktops match
+    // against the entry's StartupWMClass.
+    EXPECT_EQ(desktop.value(QStringLiteral("StartupWMClass")).toString(),
+              QCoreApplication::applicationName());
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // The conversion between row bytes and shown text.
 #include "Windows1251.h"
 
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <gtest/gtest.h>
 
 namespace skyvarna {
@@ -35,16 +37,58 @@ TEST(Windows1251Test, CyrillicAndTheNoBreakSpaceHaveTheirCharacters)
     }
 }
 
+// Qt's own converter (ICU's Windows-1251) is the reference for every byte and for every
+// character, the ones it drops included.
+TEST(Windows1251Test, AgreesWithQtsConverterEverywhere)
+{
+    QStringDecoder decoder("windows-1251");
+    for (int b = 0; b < 256; ++b) {
+        const char byte = static_cast<char>(b);
+        ASSERT_EQ(fromWindows1251(std::string_view(&byte, 1)),
+                  QString(decoder.decode(QByteArrayView(&byte, 1))))
+            << b;
+    }
+    // Every character outside the surrogate halves (tested below), a block at a time,
+    // each followed by a line feed so that a dropped character cannot hide behind its
+    // neighbour's byte; one by one only within a block that disagrees, to name it.
+    QStringEncoder encoder("windows-1251");
+    const auto encoded = [&encoder](const QString& text) {
+        const QByteArray bytes = encoder.encode(text);
+        return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    };
+    constexpr char32_t kBlock = 0x1000;
+    for (char32_t first = 0; first <= 0x10FFFF; first += kBlock) {
+        std::u32string block;
+        for (char32_t c = first; c < first + kBlock; ++c) {
+            if (!QChar::isSurrogate(c))
+                block += std::u32string{c, U'\n'};
+        }
+        const QString text = QString::fromUcs4(block.data(), static_cast<qsizetype>(block.size()));
+        if (toWindows1251(text) == encoded(text))
+            continue;
+        for (char32_t c : block) {
+            if (c == U'\n')
+                continue;
+            const QString character = QString::fromUcs4(&c, 1);
+            ASSERT_EQ(toWindows1251(character), encoded(character))
+                << "U+" << std::hex << static_cast<unsigned>(c);
+        }
+    }
+}
+
 TEST(Windows1251Test, ACharacterWithoutAByteBecomesOneControlByte)
 {
-    // CJK, an emoji outside the basic plane, and a lone surrogate.
+    // CJK, an emoji outside the basic plane, and each half of a pair on its own.
     const QString texts[] = {QString::fromUtf16(u"a中b"), QString::fromUtf16(u"a😀b"),
-                             QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b")};
+                             QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b"),
+                             QStringLiteral("a") + QChar(0xDC00) + QStringLiteral("b")};
     for (const QString& text : texts) {
         SCOPED_TRACE(text.toStdString());
         EXPECT_EQ(toWindows1251(text), "a\x1A"
                                        "b");
     }
+    // A first half with nothing after it, too.
+    EXPECT_EQ(toWindows1251(QStringLiteral("ab") + QChar(0xD800)), "ab\x1A");
 }
 
 } // namespace

@@ -1,0 +1,23 @@
+// The program's start-up up to the first frame of the lookup window: the application,
+// the window fonts and the program's windows over the built-in tables, as the program
+// makes them; then it quits and prints the window's size, which its twin
+// EmptyWindowStart takes. No web address is opened.
+#include "BuiltInTables.h"
+#include "FirstFrame.h"
+#include "Fonts.h"
+#include "ProgramWindows.h"
+#include "SkyvarnaApplication.h"
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    skyvarna::SkyvarnaApplication application(argc, argv);
+    skyvarna::loadWindowFonts();
+    skyvarna::ProgramWindows windows(skyvarna::loadReferenceTables(), [](const std::string&) {});
+    TAirportForm& window = windows.AirportForm();
+    skyvarna::bench::showUntilFirstFrame(window);
+    const int code = skyvarna::SkyvarnaApplication::exec();
+    std::printf("%d %d\n", window.width(), window.height());
+    return code;
+}
