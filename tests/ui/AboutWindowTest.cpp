@@ -82,7 +82,8 @@ TEST_F(AboutWindowTest, OnlyTheOkButtonClosesFromTheKeyboard)
         {"Button1", Qt::Key_Escape, false}, {"Memo1", Qt::Key_Escape, false},
         {"Button1", Qt::Key_Return, true},  {"Button1", Qt::Key_Enter, true},
         {"Button1", Qt::Key_Space, true},   {"Memo1", Qt::Key_Return, false},
-        {"Memo1", Qt::Key_Space, false},
+        {"Memo1", Qt::Key_Space, false},    {"Panel1", Qt::Key_Return, false},
+        {"Panel2", Qt::Key_Space, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.focused << " key " << Qt::Key(c.key));
