@@ -49,32 +49,33 @@ TEST(Windows1251Test, AgreesWithQtsConverterEverywhere)
                   QString(decoder.decode(QByteArrayView(&byte, 1))))
             << b;
     }
-    QStringEncoder encoder("windows-1251");
-    const auto expected = [&encoder](char32_t c) {
-        const QByteArray bytes = encoder.encode(QString::fromUcs4(&c, 1));
-        return bytes.isEmpty()
-                   ? std::string("\x1A")
-                   : std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    };
     // A block of characters at a time, each followed by a line feed so that every
     // character's bytes stand apart (the surrogate halves on their own are tested below).
+    QStringEncoder encoder("windows-1251");
     constexpr char32_t kBlock = 0x1000;
     for (char32_t first = 0; first <= 0x10FFFF; first += kBlock) {
         std::u32string block;
-        std::string bytes;
+        block.reserve(2 * kBlock);
         for (char32_t c = first; c < first + kBlock; ++c) {
-            if (QChar::isSurrogate(c) || c == U'\n')
-                continue;
-            block += std::u32string{c, U'\n'};
-            bytes += expected(c) + '\n';
+            if (!QChar::isSurrogate(c) && c != U'\n') {
+                block.push_back(c);
+                block.push_back(U'\n');
+            }
         }
         const QString text = QString::fromUcs4(block.data(), static_cast<qsizetype>(block.size()));
-        if (toWindows1251(text) == bytes)
-            continue;
-        for (char32_t c : block) {
-            ASSERT_EQ(toWindows1251(QString::fromUcs4(&c, 1)), expected(c))
-                << "U+" << std::hex << static_cast<unsigned>(c);
+        // Qt's bytes, each character's piece ending at its line feed; an empty piece is
+        // a character Qt dropped.
+        const QByteArray reference = encoder.encode(text);
+        std::string expected;
+        bool pieceEmpty = true;
+        for (const char byte : reference) {
+            if (byte == '\n' && pieceEmpty)
+                expected += '\x1A';
+            pieceEmpty = byte == '\n';
+            expected += byte;
         }
+        ASSERT_EQ(toWindows1251(text), expected)
+            << "in the block from U+" << std::hex << static_cast<unsigned>(first);
     }
     EXPECT_EQ(toWindows1251(QStringLiteral("\n")), "\n");
 }
