@@ -48,15 +48,31 @@ TEST(Windows1251Test, AgreesWithQtsConverterEverywhere)
                   QString(decoder.decode(QByteArrayView(&byte, 1))))
             << b;
     }
+    // Every character outside the surrogate halves (tested below), a block at a time,
+    // each followed by a line feed so that a dropped character cannot hide behind its
+    // neighbour's byte; one by one only within a block that disagrees, to name it.
     QStringEncoder encoder("windows-1251");
-    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
-        if (QChar::isSurrogate(c))
-            continue; // halves on their own: the test below
-        const QString character = QString::fromUcs4(&c, 1);
-        const QByteArray expected = encoder.encode(character);
-        ASSERT_EQ(toWindows1251(character),
-                  std::string(expected.constData(), static_cast<std::size_t>(expected.size())))
-            << "U+" << std::hex << static_cast<unsigned>(c);
+    const auto encoded = [&encoder](const QString& text) {
+        const QByteArray bytes = encoder.encode(text);
+        return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    };
+    constexpr char32_t kBlock = 0x1000;
+    for (char32_t first = 0; first <= 0x10FFFF; first += kBlock) {
+        std::u32string block;
+        for (char32_t c = first; c < first + kBlock; ++c) {
+            if (!QChar::isSurrogate(c))
+                block += std::u32string{c, U'\n'};
+        }
+        const QString text = QString::fromUcs4(block.data(), static_cast<qsizetype>(block.size()));
+        if (toWindows1251(text) == encoded(text))
+            continue;
+        for (char32_t c : block) {
+            if (c == U'\n')
+                continue;
+            const QString character = QString::fromUcs4(&c, 1);
+            ASSERT_EQ(toWindows1251(character), encoded(character))
+                << "U+" << std::hex << static_cast<unsigned>(c);
+        }
     }
 }
 
