@@ -37,7 +37,10 @@ void nameLookupWindowControls(QWidget& window)
 
 void nameAboutWindowControls(QWidget& window)
 {
+    // The arrow keys stop on the panels.
     static constexpr AccessibleName names[] = {
+        {"Panel1", "About Skyvarna"},
+        {"Panel2", "Seavox dictionary"},
         {"Image1", "Seavox dictionary picture"},
         {"Memo1", "About the Seavox dictionary"},
     };

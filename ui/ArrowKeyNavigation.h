@@ -1,4 +1,4 @@
-// Arrow keys on a push button or the banner strip move the focus through the window's
+// Arrow keys on a push button or a panel move the focus through the window's
 // controls in tab order, tab stops or not: Down and Right forward, Up and Left back.
 // Tab and Shift+Tab on a control that is no tab stop go on to the next or previous tab
 // stop of that order.

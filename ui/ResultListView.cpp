@@ -166,8 +166,10 @@ void ResultListView::keyPressEvent(QKeyEvent* event)
         typeByte(TypeAhead::kBackspace);
         return;
     }
-    // Alt with a letter is a menu's hot key, not typing.
-    if ((event->modifiers() & Qt::AltModifier) || event->text().isEmpty()) {
+    // Alt with a letter is a menu's hot key, not typing; Delete types no character,
+    // although the X keyboard gives it the text of DEL.
+    if ((event->modifiers() & Qt::AltModifier) || event->key() == Qt::Key_Delete ||
+        event->text().isEmpty()) {
         event->ignore();
         return;
     }

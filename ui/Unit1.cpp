@@ -2,6 +2,7 @@
 #include "Unit1.h"
 
 #include "AccessibleNames.h"
+#include "ArrowKeyNavigation.h"
 #include "ClickablePicture.h"
 #include "DesktopPlacement.h"
 #include "Fonts.h"
@@ -64,17 +65,22 @@ TForm1::TForm1(skyvarna::OpenAddress open, QWidget* parent)
     Button1->setGeometry(243, 263, 75, 25);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
 
-    createPanel1();
-    createPanel2();
+    QWidget* const Panel1 = createPanel1();
+    QWidget* const Panel2 = createPanel2();
     createMemo1();
     skyvarna::nameAboutWindowControls(*this);
 
-    // Only the button and the memo take the focus; the first showing starts on the button.
+    // Only the button and the memo take the focus by Tab; the first showing starts on the
+    // button. Its arrow keys walk the window's controls in tab order, the panels included,
+    // which hold the focus unseen.
     setTabOrder(Button1, Memo1);
     Button1->setFocus();
+    auto* navigation = new skyvarna::ArrowKeyNavigation({Button1, Panel1, Panel2, Memo1}, this);
+    for (QWidget* control : {static_cast<QWidget*>(Button1), Panel1, Panel2})
+        navigation->watch(*control);
 }
 
-void TForm1::createPanel1()
+QWidget* TForm1::createPanel1()
 {
     // A lowered outer and a raised inner bevel of one pixel each: an etched frame.
     auto* Panel1 = new QFrame(this);
@@ -88,9 +94,10 @@ void TForm1::createPanel1()
     addLabel(Panel1, "Label4", QStringLiteral("Developer:        Tolvane Solutions"), 8, 26);
     addLabel(Panel1, "Label5", QStringLiteral("Status:             Freeware"), 8, 45);
     addLabel(Panel1, "Label1", QStringLiteral("Version:            1.01"), 8, 64);
+    return Panel1;
 }
 
-void TForm1::createPanel2()
+QWidget* TForm1::createPanel2()
 {
     auto* Panel2 = new QFrame(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
@@ -106,6 +113,7 @@ void TForm1::createPanel2()
     Image1->setGeometry(1, 1, 94, 92);
     Image1->setToolTip(QStringLiteral("Seavox"));
     connect(Image1, &skyvarna::ClickablePicture::doubleClicked, this, &TForm1::Image1DblClick);
+    return Panel2;
 }
 
 void TForm1::createMemo1()

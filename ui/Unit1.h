@@ -31,8 +31,8 @@ private:
     void Image1DblClick();
     void SpeedButton1Click();
 
-    void createPanel1();
-    void createPanel2();
+    QWidget* createPanel1();
+    QWidget* createPanel2();
     void createMemo1();
 
     skyvarna::OpenAddress open_;

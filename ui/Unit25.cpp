@@ -262,6 +262,9 @@ void TAirportForm::ListBox1KeyDown(int key)
 
 void TAirportForm::AirportsAZ1Click()
 {
+    // Chosen from the keyboard, the command would stay highlighted on the menu bar behind
+    // the About window for as long as that shows.
+    menuBar()->setActiveAction(nullptr);
     if (about_)
         about_->ShowModal();
 }

@@ -13,7 +13,11 @@ bool WheelToArrowKeys::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::Wheel)
         return QObject::eventFilter(watched, event);
     const auto* wheel = static_cast<QWheelEvent*>(event);
-    const int rotation = wheel->angleDelta().y();
+    // With Alt held Qt hands a turn of the wheel over as a sideways one, its way of
+    // scrolling sideways with a plain wheel; it is still a turn.
+    const QPoint angle = wheel->angleDelta();
+    const bool altTurn = (wheel->modifiers() & Qt::AltModifier) && angle.y() == 0;
+    const int rotation = altTurn ? angle.x() : angle.y();
     // Touchpads send wheel events without rotation to mark where a scroll begins and
     // ends; they are no turn of the wheel.
     if (rotation == 0)

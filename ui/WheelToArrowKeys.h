@@ -16,8 +16,9 @@ public:
 
 protected:
     /// A vertical wheel event becomes one plain Up (turned away from the user) or Down
-    /// key press sent to the focus widget, and goes no further. Horizontal wheel events,
-    /// those that carry no rotation at all and those while a menu is open pass unchanged.
+    /// key press sent to the focus widget, and goes no further; so does a turn with Alt
+    /// held, which Qt makes horizontal. Horizontal wheel events, those that carry no
+    /// rotation at all and those while a menu is open pass unchanged.
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 

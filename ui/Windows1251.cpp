@@ -1,8 +1,9 @@
 // Windows-1251 through a table of its 64 characters between 80h and BFh. Below them the
 // bytes are ASCII, above them the Cyrillic capitals and small letters in alphabet order.
 // A table rather than Qt's converter, which opens an ICU converter at every call (at
-// every row the list draws) and keeps ICU's conversion data in memory; it converts the
-// same.
+// every row the list draws) and keeps ICU's conversion data in memory. It converts the
+// same, but for the invisible characters ICU drops: they too become 1Ah, the byte no row
+// holds, so that a search text carrying one matches nothing.
 #include "Windows1251.h"
 
 #include <algorithm>
@@ -33,25 +34,6 @@ char16_t characterOf(unsigned char byte)
     if (byte >= 0xC0)
         return static_cast<char16_t>(kCapitalA + (byte - 0xC0));
     return kCharactersFrom80[byte - 0x80];
-}
-
-// Characters that change nothing a reader sees (zero-width spaces, joiners, direction
-// marks, variation selectors, the byte-order mark), dropped rather than turned into 1Ah,
-// so that a pasted text that carries them finds what it shows.
-bool isIgnorable(char32_t c)
-{
-    struct Range
-    {
-        char32_t first, last;
-    };
-    static constexpr Range kIgnorable[] = {
-        {0x034F, 0x034F}, {0x061C, 0x061C},   {0x115F, 0x1160},   {0x17B4, 0x17B5},
-        {0x180B, 0x180F}, {0x200B, 0x200F},   {0x202A, 0x202E},   {0x2060, 0x206F},
-        {0x3164, 0x3164}, {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0},
-        {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
-    };
-    return std::any_of(std::begin(kIgnorable), std::end(kIgnorable),
-                       [c](const Range& r) { return c >= r.first && c <= r.last; });
 }
 
 char byteOf(char32_t character)
@@ -88,8 +70,9 @@ std::string toWindows1251(QStringView text)
             character = QChar::surrogateToUcs4(text[i], text[i + 1]);
             ++i;
         }
-        if (!isIgnorable(character))
-            bytes += byteOf(character);
+        // Even an invisible character (a zero-width space, a direction mark) becomes a
+        // byte that no row holds, so that a text carrying one matches nothing.
+        bytes += byteOf(character);
     }
     return bytes;
 }

@@ -2,6 +2,7 @@
 #include "AboutWindowFixture.h"
 #include "DesktopPlacement.h"
 #include "WebAddresses.h"
+#include "WheelToArrowKeys.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -12,6 +13,7 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <QWindow>
 
 namespace skyvarna {
@@ -80,7 +82,8 @@ TEST_F(AboutWindowTest, OnlyTheOkButtonClosesFromTheKeyboard)
         {"Button1", Qt::Key_Escape, false}, {"Memo1", Qt::Key_Escape, false},
         {"Button1", Qt::Key_Return, true},  {"Button1", Qt::Key_Enter, true},
         {"Button1", Qt::Key_Space, true},   {"Memo1", Qt::Key_Return, false},
-        {"Memo1", Qt::Key_Space, false},
+        {"Memo1", Qt::Key_Space, false},    {"Panel1", Qt::Key_Return, false},
+        {"Panel2", Qt::Key_Space, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.focused << " key " << Qt::Key(c.key));
@@ -121,6 +124,58 @@ TEST_F(AboutWindowTest, TabMovesBetweenTheOkButtonAndTheMemoOnly)
             EXPECT_EQ(form.focusWidget()->objectName(), QString::fromLatin1(previous));
         }
     });
+}
+
+TEST_F(AboutWindowTest, ArrowKeysOnTheOkButtonWalkTheControlsInTabOrder)
+{
+    struct Case
+    {
+        const char* from;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* to;
+    };
+    // The panels hold the focus unseen; the memo then keeps its arrow keys for its caret.
+    const Case cases[] = {
+        {"Button1", Qt::Key_Down, Qt::NoModifier, "Panel1"},
+        {"Panel1", Qt::Key_Down, Qt::NoModifier, "Panel2"},
+        {"Panel2", Qt::Key_Right, Qt::NoModifier, "Memo1"},
+        {"Memo1", Qt::Key_Down, Qt::NoModifier, "Memo1"},
+        {"Button1", Qt::Key_Up, Qt::NoModifier, "Memo1"},
+        {"Button1", Qt::Key_Right, Qt::NoModifier, "Panel1"},
+        {"Panel2", Qt::Key_Left, Qt::NoModifier, "Panel1"},
+        {"Panel1", Qt::Key_Up, Qt::NoModifier, "Button1"},
+        {"Panel1", Qt::Key_Tab, Qt::NoModifier, "Memo1"},
+        {"Panel2", Qt::Key_Backtab, Qt::ShiftModifier, "Button1"},
+    };
+    showModalAnd([&] {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.from << " key " << Qt::Key(c.key));
+            control<QWidget>(c.from)->setFocus(Qt::OtherFocusReason);
+            press(c.key, c.modifiers);
+            ASSERT_NE(form.focusWidget(), nullptr);
+            EXPECT_EQ(form.focusWidget()->objectName().toStdString(), c.to);
+        }
+    });
+}
+
+TEST_F(AboutWindowTest, TheWheelStepsTheFocusFromTheOkButtonAsTheArrowKeysDo)
+{
+    WheelToArrowKeys filter;
+    qApp->installEventFilter(&filter);
+    showModalAnd([&] {
+        auto* memo = control<QWidget>("Memo1");
+        const QPointF at(20, 20);
+        // Toward the user twice: Down, Down.
+        for (int step = 0; step < 2; ++step) {
+            QWheelEvent wheel(at, memo->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(memo, &wheel);
+        }
+        ASSERT_NE(form.focusWidget(), nullptr);
+        EXPECT_EQ(form.focusWidget()->objectName().toStdString(), "Panel2");
+    });
+    qApp->removeEventFilter(&filter);
 }
 
 TEST_F(AboutWindowTest, ALaterShowingKeepsTheFocusWhereItWasLeft)

@@ -114,5 +114,21 @@ TEST_F(AboutWindowTest, EveryControlHasAnAccessibleName)
     form.close();
 }
 
+TEST_F(AboutWindowTest, ThePanelsTheArrowKeysStopOnSayWhatTheyHold)
+{
+    const struct
+    {
+        const char* control;
+        const char* name;
+    } cases[] = {{"Panel1", "About Skyvarna"}, {"Panel2", "Seavox dictionary"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        QAccessibleInterface* node =
+            QAccessible::queryAccessibleInterface(control<QWidget>(c.control));
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->text(QAccessible::Name).toStdString(), c.name);
+    }
+}
+
 } // namespace
 } // namespace skyvarna

@@ -3,6 +3,7 @@
 #include "LookupWindowFixture.h"
 #include "Unit1.h"
 
+#include <QMenuBar>
 #include <QTimer>
 
 namespace skyvarna::fixture {
@@ -166,6 +167,22 @@ TEST_F(AboutCommand, ShowsTheAboutWindowModallyAndReturnsToTheWindowAsItWas)
     // Without a window manager nothing activates the window again; its own focus
     // widget is what the focus returns to.
     EXPECT_EQ(form.focusWidget(), &list()) << "the focus is where it was";
+}
+
+TEST_F(AboutCommand, TheMenuBarLetsGoOfTheCommandWhileTheAboutWindowShows)
+{
+    const QMenuBar* bar = form.menuBar();
+    const QAction* highlighted = nullptr;
+    QWidget* modal = nullptr;
+    QTimer::singleShot(0, [&] {
+        modal = QApplication::activeModalWidget();
+        highlighted = bar->activeAction();
+        about->close();
+    });
+    QTest::keyClick(&Edit1(), Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(modal, about);
+    EXPECT_EQ(highlighted, nullptr);
+    EXPECT_FALSE(about->isVisible());
 }
 
 } // namespace

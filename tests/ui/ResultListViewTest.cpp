@@ -202,5 +202,18 @@ TEST_F(ResultListViewTest, AltWithALetterIsNotTyping)
     EXPECT_EQ(clicks.count(), 0);
 }
 
+TEST_F(ResultListViewTest, DeleteTypesNoCharacterBetweenTheLetters)
+{
+    QTest::keyClicks(&list, QStringLiteral("f"));
+    // The keyboard of the X window system gives Delete the text of the DEL character.
+    QTest::sendKeyEvent(QTest::Click, &list, Qt::Key_Delete, QStringLiteral("\x7f"),
+                        Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, &list, Qt::Key_Delete, QStringLiteral("\x7f"),
+                        Qt::KeypadModifier);
+    QTest::keyClicks(&list, QStringLiteral("r"));
+    EXPECT_EQ(list.selectedRow(), 22) << "FRA";
+    EXPECT_EQ(clicks.count(), 2);
+}
+
 } // namespace
 } // namespace skyvarna

@@ -81,9 +81,13 @@ TEST_F(WheelTest, TheKeyPressIsPlainAndGoesToTheFocusedControl)
     list().viewport()->installEventFilter(&underPointer);
     turn(+120, Qt::ShiftModifier, 1000);
     turn(-120, Qt::ControlModifier, 1016);
+    // With Alt held the window system hands a turn over as a sideways one.
+    turn(QPoint(-120, 0), Qt::AltModifier, 1032);
     using Keys = std::vector<std::pair<int, Qt::KeyboardModifiers>>;
-    EXPECT_EQ(focused.keys, (Keys{{Qt::Key_Up, Qt::NoModifier}, {Qt::Key_Down, Qt::NoModifier}}));
-    EXPECT_EQ(focused.times, (std::vector<quint64>{1000, 1016})) << "the turn's time";
+    EXPECT_EQ(focused.keys, (Keys{{Qt::Key_Up, Qt::NoModifier},
+                                  {Qt::Key_Down, Qt::NoModifier},
+                                  {Qt::Key_Down, Qt::NoModifier}}));
+    EXPECT_EQ(focused.times, (std::vector<quint64>{1000, 1016, 1032})) << "the turn's time";
     EXPECT_TRUE(underPointer.wheels.empty()) << "no control sees a vertical wheel event";
 }
 

@@ -38,7 +38,8 @@ TEST(Windows1251Test, CyrillicAndTheNoBreakSpaceHaveTheirCharacters)
 }
 
 // Qt's own converter (ICU's Windows-1251) is the reference for every byte and for every
-// character, the ones it drops included.
+// character, but for the invisible characters it drops: those, like every character
+// without a byte, become 1Ah, so that a search text carrying one finds no row.
 TEST(Windows1251Test, AgreesWithQtsConverterEverywhere)
 {
     QStringDecoder decoder("windows-1251");
@@ -48,38 +49,42 @@ TEST(Windows1251Test, AgreesWithQtsConverterEverywhere)
                   QString(decoder.decode(QByteArrayView(&byte, 1))))
             << b;
     }
-    // Every character outside the surrogate halves (tested below), a block at a time,
-    // each followed by a line feed so that a dropped character cannot hide behind its
-    // neighbour's byte; one by one only within a block that disagrees, to name it.
     QStringEncoder encoder("windows-1251");
-    const auto encoded = [&encoder](const QString& text) {
-        const QByteArray bytes = encoder.encode(text);
-        return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    const auto expected = [&encoder](char32_t c) {
+        const QByteArray bytes = encoder.encode(QString::fromUcs4(&c, 1));
+        return bytes.isEmpty()
+                   ? std::string("\x1A")
+                   : std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     };
+    // A block of characters at a time, each followed by a line feed so that every
+    // character's bytes stand apart (the surrogate halves on their own are tested below).
     constexpr char32_t kBlock = 0x1000;
     for (char32_t first = 0; first <= 0x10FFFF; first += kBlock) {
         std::u32string block;
+        std::string bytes;
         for (char32_t c = first; c < first + kBlock; ++c) {
-            if (!QChar::isSurrogate(c))
-                block += std::u32string{c, U'\n'};
+            if (QChar::isSurrogate(c) || c == U'\n')
+                continue;
+            block += std::u32string{c, U'\n'};
+            bytes += expected(c) + '\n';
         }
         const QString text = QString::fromUcs4(block.data(), static_cast<qsizetype>(block.size()));
-        if (toWindows1251(text) == encoded(text))
+        if (toWindows1251(text) == bytes)
             continue;
         for (char32_t c : block) {
-            if (c == U'\n')
-                continue;
-            const QString character = QString::fromUcs4(&c, 1);
-            ASSERT_EQ(toWindows1251(character), encoded(character))
+            ASSERT_EQ(toWindows1251(QString::fromUcs4(&c, 1)), expected(c))
                 << "U+" << std::hex << static_cast<unsigned>(c);
         }
     }
+    EXPECT_EQ(toWindows1251(QStringLiteral("\n")), "\n");
 }
 
 TEST(Windows1251Test, ACharacterWithoutAByteBecomesOneControlByte)
 {
-    // CJK, an emoji outside the basic plane, and each half of a pair on its own.
+    // CJK, an emoji outside the basic plane, a zero-width space, and each half of a pair
+    // on its own.
     const QString texts[] = {QString::fromUtf16(u"a中b"), QString::fromUtf16(u"a😀b"),
+                             QString::fromUtf16(u"a\u200Bb"),
                              QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b"),
                              QStringLiteral("a") + QChar(0xDC00) + QStringLiteral("b")};
     for (const QString& text : texts) {
