@@ -25,6 +25,10 @@ for package in libc6 libstdc++6 libqt6core6 libqt6widgets6; do
     grep -qxF "$package" <<<"$names" || fail "Depends lacks $package: $depends"
 done
 [ "$(field Recommends)" = fonts-wine ] || fail "Recommends is '$(field Recommends)'"
+# Package managers show the description as it stands: a summary, then short lines.
+if field Description | awk 'length > 80 { found = 1 } END { exit !found }'; then
+    fail "a line of the description is longer than 80 characters"
+fi
 
 contents=$(dpkg-deb --contents "$deb" | awk '{print $6}')
 echo "$contents"
