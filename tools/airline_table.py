@@ -161,7 +161,10 @@ def build(data):
             rows += [(name, urls[0]), (name, urls[1])]
             taken.add(key)
             continue
-        if len(urls) == 1 and (urls[0].startswith("www.") or "www" not in urls[0]):
+        # An airline whose two sources give different addresses, once the doubled rows
+        # are made, is one row with the first source's address: the largest airlines,
+        # which both sources know, must not drop out for having two.
+        if urls[0].startswith("www.") or "www" not in urls[0]:
             pool.append((name, urls[0]))
             taken.add(key)
     rows = choose_pool(rows, pool)
@@ -187,8 +190,9 @@ def choose_pool(rows, pool):
     rows += www[: AIRLINE_ROWS - len(rows)]
     spare = www[AIRLINE_ROWS - fixed:]
     # A few addresses lose a letter of their punctuation: "ww." for "www.", a comma.
+    # They go to the least flown airlines of the pool, whose rows stand last.
     movable = [i for i in range(fixed, len(rows)) if host_only(rows[i][1])]
-    movable.sort(key=lambda i: (spread(rows[i][0]), rows[i][0]))
+    movable.sort(reverse=True)
     i, j = movable[0], movable[1]
     rows[i] = (rows[i][0], rows[i][1][1:])
     rows[j] = (rows[j][0], "www," + rows[j][1][4:])
@@ -230,7 +234,8 @@ def fit_bytes(rows, fixed, spare, keep):
     assert not cap, cap
     spare = [r for r in spare if 16 <= row_length(r) <= LONGEST_ROW and len(r[0]) <= 41]
     need = TOTAL_BYTES - sum(map(row_length, rows))
-    for i in sorted(free, key=lambda i: (spread(rows[i][0] + "bytes"), rows[i][0])):
+    # The least flown airlines (the pool is in order of flights) are exchanged first.
+    for i in sorted(free, reverse=True):
         if need == 0:
             break
         now = row_length(rows[i])
