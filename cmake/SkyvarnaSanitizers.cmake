@@ -7,6 +7,11 @@ if(SKYVARNA_SANITIZE)
     set(flags -fsanitize=address,undefined -fno-sanitize-recover=all)
     add_compile_options(${flags} -fno-omit-frame-pointer)
     add_link_options(${flags})
+    # GCC's flow analysis reads the sanitizers' instrumentation as paths on which a value
+    # is unset: libstdc++'s <regex> then warns inside std::function. Only this build does.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        add_compile_options(-Wno-maybe-uninitialized)
+    endif()
 endif()
 
 # SKYVARNA_BUILD_FUZZ: the fuzzers need clang; everything they link is instrumented for
