@@ -13,7 +13,7 @@
 int main(int argc, char** argv)
 {
     skyvarna::SkyvarnaApplication application(argc, argv);
-    skyvarna::loadWindowFonts();
+    skyvarna::useWindowFonts();
     skyvarna::ProgramWindows windows(skyvarna::loadReferenceTables(), [](const std::string&) {});
     TAirportForm& window = windows.AirportForm();
     skyvarna::bench::showUntilFirstFrame(window);

@@ -100,7 +100,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    skyvarna::loadWindowFonts();
+    skyvarna::useWindowFonts();
     const skyvarna::ReferenceTables tables = skyvarna::loadReferenceTables();
     TAirportForm form(tables, [](const std::string&) {});
     form.show();

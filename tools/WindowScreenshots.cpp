@@ -23,12 +23,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s DIRECTORY\n", argv[0]);
         return 2;
     }
-    skyvarna::loadWindowFonts();
+    skyvarna::useWindowFonts();
     const QDir directory(QString::fromLocal8Bit(argv[1]));
     const skyvarna::OpenAddress ignore = [](const std::string&) {};
     TAirportForm form(skyvarna::loadReferenceTables(), ignore);
-    auto* about = new TForm1(ignore, &form);
-    form.setAboutWindow(about);
+    TForm1* about = &form.aboutWindow();
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;

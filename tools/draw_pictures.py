@@ -6,9 +6,11 @@ Run from the repository root:
     /usr/bin/python3 tools/draw_pictures.py
 
 It needs Debian's python3-pil and fonts-dejavu-core (apt-get install python3-pil
-fonts-dejavu-core) and writes 24-bit RGB PNG files into ui/pictures/, which the build
-embeds as Qt resources. The output depends only on this script and the fonts, so a second
-run writes the same bytes.
+fonts-dejavu-core) and writes binary portable pixmaps (PPM, 24-bit RGB) into
+ui/pictures/, which the build embeds uncompressed as Qt resources: the program shows them
+without decoding and without loading Qt's image plugins. The icon is also written as a PNG file, which
+the desktop entry installs. The output depends only on this script and the fonts, so a
+second run writes the same bytes.
 """
 
 import math
@@ -72,8 +74,11 @@ class Canvas:
         left, _, right, _ = self.text.textbbox((0, 0), text, font=face)
         self.text.text((centre_x - (right - left) / 2 - left, top), text, font=face, fill=fill)
 
-    def save(self, name):
-        self.image.convert("RGB").save(OUT / name, format="PNG", optimize=True)
+    def save(self, name, png=False):
+        image = self.image.convert("RGB")
+        image.save(OUT / f"{name}.ppm", format="PPM")
+        if png:
+            image.save(OUT / f"{name}.png", format="PNG", optimize=True)
 
 
 def draw_hullway():
@@ -95,7 +100,7 @@ def draw_hullway():
     c.text.text((45, 7), "Hullway", font=font(BOLD, 24), fill=(255, 255, 255))
     c.text.text((47, 34), "news · info · links", font=font(SANS, 9), fill=(170, 200, 235))
     c.centred_text(87.5, 49, "Информационный портал", font(CONDENSED_BOLD, 10), (10, 44, 92))
-    c.save("hullway.png")
+    c.save("hullway")
 
 
 def draw_keelnet():
@@ -123,7 +128,7 @@ def draw_keelnet():
     c.text.text((54, 33), "ships · ports · firms", font=font(CONDENSED, 9), fill=(18, 70, 120))
     # The sea band ends 3 rows above the picture's bottom edge, which its frame hides.
     c.centred_text(84, 51, "Морской каталог-справочник", font(CONDENSED_BOLD, 9), (255, 255, 255))
-    c.save("keelnet.png")
+    c.save("keelnet")
 
 
 def draw_book(d, c, left, top, width, height, cover, spine):
@@ -150,7 +155,7 @@ def draw_seavox_banner():
     c.text.text((47, 8), "Seavox", font=font(SERIF_BOLD, 22), fill=crimson)
     c.text.text((48, 36), "English ↔ Русский", font=font(CONDENSED_BOLD, 10), fill=(30, 40, 70))
     c.text.text((48, 50), "dictionary · Tolvane", font=font(CONDENSED, 9), fill=(90, 100, 120))
-    c.save("seavox-banner.png")
+    c.save("seavox-banner")
 
 
 def draw_seavox_about():
@@ -169,7 +174,7 @@ def draw_seavox_about():
     c.centred_text(46, 36, "RU", font(BOLD, 10), (255, 255, 255))
     c.centred_text(46, 60, "Seavox", font(SERIF_BOLD, 14), crimson)
     c.centred_text(46, 79, "Tolvane", font(CONDENSED_BOLD, 9), (255, 255, 255))
-    c.save("seavox-about.png")
+    c.save("seavox-about")
 
 
 def draw_icon():
@@ -201,7 +206,7 @@ def draw_icon():
     d.polygon(shape([(-17, -1), (-13, -1), (-18, -7), (-20, -7)]), fill=white)
     d.polygon(shape([(-17, 1), (-13, 1), (-18, 7), (-20, 7)]), fill=white)
     c.finish_shapes()
-    c.save("skyvarna-icon.png")
+    c.save("skyvarna-icon", png=True)
 
 
 def main():

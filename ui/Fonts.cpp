@@ -1,6 +1,7 @@
 // Loading the window fonts and the fonts each control uses.
 #include "Fonts.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
@@ -26,12 +27,18 @@ int loadWindowFonts(const QString& directory)
 {
     const QDir dir(directory);
     int added = 0;
-    for (const char* file : {"ms_sans_serif.ttf", "tahoma.ttf", "tahomabd.ttf"}) {
+    for (const char* file : {"ms_sans_serif.ttf", "tahoma.ttf"}) {
         const QString path = dir.filePath(QString::fromLatin1(file));
         if (QFile::exists(path) && QFontDatabase::addApplicationFont(path) != -1)
             ++added;
     }
     return added;
+}
+
+void useWindowFonts()
+{
+    loadWindowFonts();
+    QApplication::setFont(windowFont());
 }
 
 QFont windowFont()
@@ -46,8 +53,9 @@ QFont controlFont()
 
 QFont detailFont()
 {
-    // fonts-wine's Tahoma Bold has the bold widths but strokes no heavier than the
-    // regular face's, so the detail line looked plain; Qt draws the regular face bold.
+    // The regular face drawn bold: fonts-wine's Tahoma Bold strokes no heavier than its
+    // regular face, so the detail line looked plain. That file is not even loaded, and a
+    // Tahoma Bold installed on the system is passed over too.
     QFont font = pixelFont(QStringLiteral("Tahoma"), 13, QFont::Bold);
     font.setStyleName(QStringLiteral("Regular"));
     return font;

@@ -1,7 +1,7 @@
 // The program's windows and its wheel filter, made in the order of start-up: the lookup
-// window first (it is the main window: closing it ends the program), then the hidden
-// About window, then the filter, which from then on sees every event of the
-// application.
+// window first (it is the main window: closing it ends the program), then the filter,
+// which from then on sees every event of the application. The About window is made by
+// the lookup window when it is first asked for.
 #pragma once
 
 #include "ReferenceTables.h"
@@ -22,11 +22,10 @@ public:
     ProgramWindows& operator=(const ProgramWindows&) = delete;
 
     TAirportForm& AirportForm() { return airportForm_; }
-    TForm1& Form1() { return *form1_; }
+    TForm1& Form1() { return airportForm_.aboutWindow(); }
 
 private:
     TAirportForm airportForm_;
-    TForm1* const form1_; ///< owned by the lookup window
     WheelToArrowKeys wheelFilter_;
 };
 

@@ -9,7 +9,7 @@
 int main(int argc, char** argv)
 {
     skyvarna::SkyvarnaApplication application(argc, argv);
-    skyvarna::loadWindowFonts();
+    skyvarna::useWindowFonts();
     skyvarna::ProgramWindows windows(
         skyvarna::loadReferenceTables(),
         [](const std::string& address) { skyvarna::OpenInBrowser(address); });

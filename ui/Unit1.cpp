@@ -6,6 +6,7 @@
 #include "ClickablePicture.h"
 #include "DesktopPlacement.h"
 #include "Fonts.h"
+#include "Pictures.h"
 #include "WebAddresses.h"
 
 #include <QFrame>
@@ -42,7 +43,7 @@ TForm1::TForm1(skyvarna::OpenAddress open, QWidget* parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("About.."));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/skyvarna-icon.png")));
+    setWindowIcon(skyvarna::programIcon());
     setFont(skyvarna::windowFont());
     setFixedSize(324, 294);
 
@@ -109,7 +110,7 @@ QWidget* TForm1::createPanel2()
     // shows the panel's bevel.
     auto* Image1 = new skyvarna::ClickablePicture(Panel2);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/seavox-about.png")));
+    Image1->setPixmap(skyvarna::picture(u"seavox-about"));
     Image1->setGeometry(1, 1, 94, 92);
     Image1->setToolTip(QStringLiteral("Seavox"));
     connect(Image1, &skyvarna::ClickablePicture::doubleClicked, this, &TForm1::Image1DblClick);

@@ -8,6 +8,7 @@
 #include "EditBox.h"
 #include "ErrorBox.h"
 #include "Fonts.h"
+#include "Pictures.h"
 #include "PushButton.h"
 #include "ResultListView.h"
 #include "Unit1.h"
@@ -39,7 +40,7 @@ ClickablePicture* makePicture(const QString& name, QWidget* parent)
 } // namespace
 
 TAirportForm::TAirportForm(const ReferenceTables& tables, OpenAddress open, QWidget* parent)
-    : QMainWindow(parent), tables_(tables), client_(new QWidget(this)),
+    : QMainWindow(parent), tables_(tables), open_(open), client_(new QWidget(this)),
       ListBox1(new ResultListView(client_)), Edit1(new EditBox(client_)),
       Edit2(new EditBox(client_)), Button1(new PushButton(QStringLiteral("Exit"), client_)),
       Button2(new PushButton(QStringLiteral("Search by Abbreviation"), client_)),
@@ -61,7 +62,7 @@ TAirportForm::TAirportForm(const ReferenceTables& tables, OpenAddress open, QWid
 {
     setObjectName(QStringLiteral("AirportForm"));
     setWindowTitle(QStringLiteral("Skyvarna A-Z - (Tolvane Solutions)"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/skyvarna-icon.png")));
+    setWindowIcon(programIcon());
     // A fixed frame with the close button only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -134,20 +135,12 @@ void TAirportForm::buildBanners()
         QFrame* frame;
         ClickablePicture* picture;
         QRect geometry;
-        const char* file;
+        const char16_t* image;
         const char16_t* tip;
     } banners[] = {
-        {Panel5,
-         Image4,
-         {4, 8, 177, 67},
-         ":/pictures/hullway.png",
-         u"Hullway - Информационный портал"},
-        {Panel6,
-         Image5,
-         {185, 8, 170, 67},
-         ":/pictures/keelnet.png",
-         u"Keelnet - Морской каталог-справочник"},
-        {Panel7, Image6, {360, 8, 159, 67}, ":/pictures/seavox-banner.png", u"Seavox"},
+        {Panel5, Image4, {4, 8, 177, 67}, u"hullway", u"Hullway - Информационный портал"},
+        {Panel6, Image5, {185, 8, 170, 67}, u"keelnet", u"Keelnet - Морской каталог-справочник"},
+        {Panel7, Image6, {360, 8, 159, 67}, u"seavox-banner", u"Seavox"},
     };
     QPalette face = Panel5->palette();
     face.setColor(QPalette::Window, palette().color(QPalette::Window));
@@ -158,7 +151,7 @@ void TAirportForm::buildBanners()
         b.frame->setAutoFillBackground(true);
         b.frame->setPalette(face);
         b.picture->setGeometry(1, 1, b.geometry.width() - 2, b.geometry.height() - 2);
-        b.picture->setPixmap(QPixmap(QString::fromLatin1(b.file)));
+        b.picture->setPixmap(picture(b.image));
         b.picture->setToolTip(QString::fromUtf16(b.tip));
     }
 }
@@ -265,6 +258,12 @@ void TAirportForm::AirportsAZ1Click()
     // Chosen from the keyboard, the command would stay highlighted on the menu bar behind
     // the About window for as long as that shows.
     menuBar()->setActiveAction(nullptr);
-    if (about_)
-        about_->ShowModal();
+    aboutWindow().ShowModal();
+}
+
+TForm1& TAirportForm::aboutWindow()
+{
+    if (!about_)
+        about_ = new TForm1(open_, this);
+    return *about_;
 }

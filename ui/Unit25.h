@@ -38,8 +38,9 @@ public:
                  QWidget* parent = nullptr);
     ~TAirportForm() override;
 
-    /// The About window, created after this one, which "About.." shows modally.
-    void setAboutWindow(TForm1* about) { about_ = about; }
+    /// The About window, which "About.." shows modally: made hidden when first asked
+    /// for, and kept until this window goes.
+    TForm1& aboutWindow();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -77,6 +78,7 @@ private:
     // The hidden list boxes that hold the tables: ListBox2 the name table, ListBox3 the
     // code table, ListBox4 the airline table.
     const skyvarna::ReferenceTables tables_;
+    const skyvarna::OpenAddress open_;
     TForm1* about_ = nullptr;
 
     QWidget* const client_;

@@ -128,10 +128,11 @@ TEST_F(ExitTest, EveryWayOfClosingTheWindowEndsTheEventLoopWithZero)
     }
 }
 
-TEST(ProgramWindowsTest, StartsWithTheLookupWindowAndTheHiddenAboutWindowAndTheWheelFilter)
+TEST(ProgramWindowsTest, StartsWithTheLookupWindowAndTheWheelFilterAndTheAboutWindowOnDemand)
 {
     ProgramWindows windows({codeTable(), nameTable(), airlineTable()}, [](const std::string&) {});
     TAirportForm& lookup = windows.AirportForm();
+    EXPECT_EQ(lookup.findChild<TForm1*>(), nullptr) << "no About window before it is asked for";
     EXPECT_FALSE(windows.Form1().isVisible());
     EXPECT_EQ(windows.Form1().parentWidget(), &lookup);
     lookup.show();

@@ -63,7 +63,7 @@ TEST(Fonts, FallBackToTheSystemSansWithoutTheFiles)
         EXPECT_EQ(info.bold(), c.bold);
     }
     if (wineFontsInstalled()) {
-        EXPECT_EQ(loadWindowFonts(), 3);
+        EXPECT_EQ(loadWindowFonts(), 2);
     }
 }
 

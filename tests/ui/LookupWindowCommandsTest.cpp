@@ -140,26 +140,25 @@ TEST_F(WebLinksThroughTheWindow, EachBannerOpensItsSiteInEveryMode)
     }
 }
 
-class AboutCommand : public LookupWindow
-{
-protected:
-    AboutCommand() { form.setAboutWindow(about); }
-
-    TForm1* about = new TForm1([this](const std::string& a) { opened.push_back(a); }, &form);
-};
+using AboutCommand = LookupWindow;
 
 TEST_F(AboutCommand, ShowsTheAboutWindowModallyAndReturnsToTheWindowAsItWas)
 {
     QTest::keyClicks(&Edit1(), QStringLiteral("fr"));
     QTest::keyClick(&Edit1(), Qt::Key_Down);
-    QWidget* modal = nullptr;
-    QTimer::singleShot(0, [&] {
-        modal = QApplication::activeModalWidget();
-        about->close();
-    });
-    action("AirportsAZ1").trigger();
-    EXPECT_EQ(modal, about);
-    EXPECT_FALSE(about->isVisible());
+    EXPECT_EQ(form.findChild<TForm1*>(), nullptr) << "made when first asked for";
+    for (int showing = 1; showing <= 2; ++showing) {
+        SCOPED_TRACE(showing);
+        QWidget* modal = nullptr;
+        QTimer::singleShot(0, [&] {
+            modal = QApplication::activeModalWidget();
+            form.aboutWindow().close();
+        });
+        action("AirportsAZ1").trigger();
+        EXPECT_EQ(modal, &form.aboutWindow());
+        EXPECT_EQ(form.findChildren<TForm1*>().size(), 1) << "one About window, kept";
+    }
+    EXPECT_FALSE(form.aboutWindow().isVisible());
     EXPECT_TRUE(form.isVisible()) << "the About window is not the main window";
     EXPECT_EQ(Edit1().text(), QStringLiteral("fr"));
     EXPECT_EQ(list().selectedRow(), 22);
@@ -177,12 +176,12 @@ TEST_F(AboutCommand, TheMenuBarLetsGoOfTheCommandWhileTheAboutWindowShows)
     QTimer::singleShot(0, [&] {
         modal = QApplication::activeModalWidget();
         highlighted = bar->activeAction();
-        about->close();
+        form.aboutWindow().close();
     });
     QTest::keyClick(&Edit1(), Qt::Key_A, Qt::AltModifier);
-    EXPECT_EQ(modal, about);
+    EXPECT_EQ(modal, &form.aboutWindow());
     EXPECT_EQ(highlighted, nullptr);
-    EXPECT_FALSE(about->isVisible());
+    EXPECT_FALSE(form.aboutWindow().isVisible());
 }
 
 } // namespace

@@ -13,6 +13,6 @@ int main(int argc, char** argv)
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
     skyvarna::SkyvarnaApplication application(argc, argv);
-    skyvarna::loadWindowFonts();
+    skyvarna::useWindowFonts();
     return RUN_ALL_TESTS();
 }
