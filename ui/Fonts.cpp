@@ -12,10 +12,11 @@ namespace {
 
 QFont pixelFont(const QString& family, int pixels, QFont::Weight weight = QFont::Normal)
 {
-    // The system's sans stands second, so that Qt takes it when the family is missing
-    // instead of whatever its own substitution would choose.
+    // One family only: with a second one, Qt would look up the fallback fonts as it
+    // loads each face, and not just when a character is missing from it. A missing
+    // family is replaced by the font that fontconfig puts in its place, its sans.
     QFont font;
-    font.setFamilies({family, QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()});
+    font.setFamily(family);
     font.setPixelSize(pixels);
     font.setWeight(weight);
     return font;
