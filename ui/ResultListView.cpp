@@ -1,37 +1,21 @@
 // Selection, scrolling, navigation keys, mouse and type-ahead of the result list.
 #include "ResultListView.h"
 
+#include "RowDelegate.h"
 #include "Windows1251.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 #include <algorithm>
 
 namespace skyvarna {
 
-namespace {
-
-/// Every row is kRowHeight high, whatever the font: 15 rows fill the list.
-class FixedHeightDelegate : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), ResultListView::kRowHeight};
-    }
-};
-
-} // namespace
-
 ResultListView::ResultListView(QWidget* parent) : QListView(parent)
 {
     setModel(&model_);
-    setItemDelegate(new FixedHeightDelegate(this));
+    setItemDelegate(new RowDelegate(kRowHeight, this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);

@@ -95,6 +95,31 @@ TEST_F(ResultListViewTest, FifteenRowsOfThirteenPixelsFillTheFrame)
     EXPECT_FALSE(list.horizontalScrollBar()->isVisible());
 }
 
+TEST_F(ResultListViewTest, EachRowIsDrawnInItsOwnLineTheSelectedOneInTheHighlight)
+{
+    list.selectRow(1);
+    const QImage image = list.viewport()->grab().toImage();
+    // The highlight is the style's blue, its text light; other rows are dark on white.
+    const auto pixels = [&](int row, auto test) {
+        int count = 0;
+        for (int y = row * 13; y < (row + 1) * 13; ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += test(image.pixel(x, y)) ? 1 : 0;
+        return count;
+    };
+    const auto highlight = [](QRgb c) { return qBlue(c) > qRed(c) + 60; };
+    const auto dark = [](QRgb c) { return qGray(c) < 100; };
+    const auto light = [](QRgb c) { return qGray(c) > 230; };
+    for (int row : {0, 2}) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(pixels(row, highlight), 0);
+        EXPECT_GT(pixels(row, dark), 20) << "the row's text";
+    }
+    EXPECT_GT(pixels(1, highlight), image.width() * 13 * 3 / 4) << "across the row";
+    EXPECT_GT(pixels(1, light), 20) << "the selected row's text";
+    EXPECT_EQ(pixels(1, dark), 0);
+}
+
 TEST_F(ResultListViewTest, AShortListHasNoScrollBar)
 {
     list.replaceRows(fixture::nameTable());
