@@ -1,5 +1,6 @@
 // The twin of LookupWindowStart: starts, shows an empty window of the size given on the
-// command line (width and height in pixels), and quits after its first frame.
+// command line (width and height in pixels), and quits after its first frame, or ends
+// there when a third argument says "exit".
 #include "FirstFrame.h"
 
 #include <QApplication>
@@ -9,10 +10,11 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    if (argc != 3)
+    if (argc != 3 && argc != 4)
         return 2;
     QWidget window;
     window.resize(std::atoi(argv[1]), std::atoi(argv[2]));
-    skyvarna::bench::showUntilFirstFrame(window);
+    skyvarna::bench::showUntilFirstFrame(
+        window, skyvarna::bench::firstFrameEnd(argc == 4 ? argv[3] : nullptr));
     return application.exec();
 }

@@ -1,7 +1,8 @@
 // The program's start-up up to the first frame of the lookup window: the application,
 // the window fonts and the program's windows over the built-in tables, as the program
 // makes them; then it quits and prints the window's size, which its twin
-// EmptyWindowStart takes. No web address is opened.
+// EmptyWindowStart takes, or ends at the frame when its argument says "exit". No web
+// address is opened.
 #include "BuiltInTables.h"
 #include "FirstFrame.h"
 #include "Fonts.h"
@@ -16,7 +17,8 @@ int main(int argc, char** argv)
     skyvarna::useWindowFonts();
     skyvarna::ProgramWindows windows(skyvarna::loadReferenceTables(), [](const std::string&) {});
     TAirportForm& window = windows.AirportForm();
-    skyvarna::bench::showUntilFirstFrame(window);
+    skyvarna::bench::showUntilFirstFrame(
+        window, skyvarna::bench::firstFrameEnd(argc == 2 ? argv[1] : nullptr));
     const int code = skyvarna::SkyvarnaApplication::exec();
     std::printf("%d %d\n", window.width(), window.height());
     return code;
