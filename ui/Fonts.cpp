@@ -14,7 +14,7 @@ QFont pixelFont(const QString& family, int pixels, QFont::Weight weight = QFont:
 {
     // One family only: with a second one, Qt would look up the fallback fonts as it
     // loads each face, and not just when a character is missing from it. A missing
-    // family is replaced by the font that fontconfig puts in its place, its sans.
+    // family is replaced by the font the system puts in its place (fontconfig's sans).
     QFont font;
     font.setFamily(family);
     font.setPixelSize(pixels);
