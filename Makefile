@@ -22,7 +22,8 @@ FUZZ_PACKAGES := clang libclang-rt-14-dev
 BENCH_BUILD := build-bench
 BENCH_PACKAGES := hyperfine time
 
-.PHONY: all deps bench-deps fuzz-deps deps-windows build run test test-windows bench fuzz package
+.PHONY: all deps bench-deps fuzz-deps deps-windows build run test windows test-windows \
+        bench fuzz package
 
 all: build
 
@@ -88,14 +89,23 @@ bench: bench-deps $(BENCH_BUILD)/build.ninja
 	$(BENCH_BUILD)/bench/window_bench
 	bench/startup.sh $(BENCH_BUILD)/bench
 
-# Windows: core and platform cross-built with mingw-w64, with googletest built from
-# Debian's sources, and their tests run under Wine in a prefix of their own, without a
-# display. Debian's wine is enough in its 64-bit half.
+# Windows: the whole program cross-built with mingw-w64 against a Qt that
+# cmake/windows/build-qt.sh cross-builds once from Debian's qt6-base source package into
+# ~/.cache/skyvarna (reused by every later build on the machine), with googletest built
+# from Debian's sources. `make windows` makes the zip and the installer in build/windows;
+# `make test-windows` runs every test there under Wine, in a prefix of its own, on an X
+# display of Xvfb: core, platform, the windows, and the packages themselves. Debian's
+# wine is enough in its 64-bit half.
 WINDOWS_BUILD := $(BUILD)/windows
 WINDOWS_GTEST := $(abspath $(WINDOWS_BUILD)/googletest)
 WINDOWS_TOOLCHAIN := $(CURDIR)/cmake/MinGW64Toolchain.cmake
+WINDOWS_QT_PREFIX := $(WINDOWS_BUILD)/qt-prefix.txt
 WINE_PREFIX := $(abspath $(BUILD)/wine-prefix)
-WINDOWS_PACKAGES := cmake ninja-build g++-mingw-w64-x86-64 wine wine64 googletest
+# qt6-base-dev gives moc, rcc and uic to the cross build, dpkg-dev unpacks Qt's source,
+# nsis makes the installer; xvfb and xauth give Wine a display, xdotool types into the
+# program's window and xclip reads what it copies.
+WINDOWS_PACKAGES := cmake ninja-build g++-mingw-w64-x86-64-posix wine wine64 googletest \
+                    qt6-base-dev dpkg-dev fonts-wine nsis xvfb xauth xdotool xclip unzip
 WINE_ENV := env -u DISPLAY -u WAYLAND_DISPLAY WINEPREFIX=$(WINE_PREFIX) WINEDEBUG=-all
 
 deps-windows:
@@ -107,24 +117,29 @@ $(WINDOWS_GTEST)/lib/cmake/GTest/GTestConfig.cmake: | deps-windows
 	    -DCMAKE_INSTALL_PREFIX=$(WINDOWS_GTEST)
 	cmake --build $(WINDOWS_BUILD)/googletest-build --parallel $(JOBS) --target install
 
-$(WINDOWS_BUILD)/build.ninja: $(WINDOWS_GTEST)/lib/cmake/GTest/GTestConfig.cmake
+# Configured every time, which takes seconds: the Qt step is quick once Qt is in the
+# cache, and the build follows the prefix that it names.
+windows: deps-windows $(WINDOWS_GTEST)/lib/cmake/GTest/GTestConfig.cmake
+	cmake/windows/build-qt.sh $(WINDOWS_QT_PREFIX) $(JOBS)
 	cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=$(WINDOWS_TOOLCHAIN) \
-	    -DSKYVARNA_BUILD_UI=OFF -DGTest_DIR=$(WINDOWS_GTEST)/lib/cmake/GTest \
-	    -DSKYVARNA_WINEPREFIX=$(WINE_PREFIX)
+	    -DCMAKE_BUILD_TYPE=Release -DSKYVARNA_QT_PREFIX=$$(cat $(WINDOWS_QT_PREFIX)) \
+	    -DGTest_DIR=$(WINDOWS_GTEST)/lib/cmake/GTest -DSKYVARNA_WINEPREFIX=$(WINE_PREFIX)
+	cmake --build $(WINDOWS_BUILD) --parallel $(JOBS)
+	cd $(WINDOWS_BUILD) && cpack
 
 # Mono and Gecko are left out: nothing here needs them, and Wine would ask for them.
 $(WINE_PREFIX)/system.reg: | deps-windows
 	$(WINE_ENV) WINEDLLOVERRIDES="mscoree,mshtml=" wine wineboot --init </dev/null
 	$(WINE_ENV) wineserver -w
 
-# One test at a time: the registry tests share the prefix's HTML association. Wine's
-# own services are started first, away from ctest's output: started by a test they
-# would hold its output open, and so the test, until they shut down seconds later. The
-# server is ended with the run, so that nothing of it stays behind; a hung Wine fails
-# its test after two minutes.
-test-windows: deps-windows $(WINDOWS_BUILD)/build.ninja $(WINE_PREFIX)/system.reg
-	cmake --build $(WINDOWS_BUILD) --parallel $(JOBS) --target platform_tests recording_browser
-	$(WINE_ENV) wineserver -p </dev/null >/dev/null 2>&1; \
-	trap '$(WINE_ENV) wineserver -k' EXIT; \
-	$(WINE_ENV) wine cmd /c exit </dev/null >/dev/null 2>&1; \
-	ctest --test-dir $(WINDOWS_BUILD)/tests/platform --output-on-failure --timeout 120 </dev/null
+# One test at a time: the registry tests share the prefix's HTML association, and the
+# windows share the display. Wine's own services are started first, away from ctest's
+# output: started by a test they would hold its output open, and so the test, until
+# they shut down seconds later. The server is ended with the run, so that nothing of it
+# stays behind; a hung Wine fails its test after two minutes.
+test-windows: windows $(WINE_PREFIX)/system.reg
+	xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" sh -c ' \
+	    $(WINE_ENV) wineserver -p </dev/null >/dev/null 2>&1; \
+	    trap "$(WINE_ENV) wineserver -k" EXIT; \
+	    $(WINE_ENV) wine cmd /c exit </dev/null >/dev/null 2>&1; \
+	    ctest --test-dir $(WINDOWS_BUILD) --output-on-failure --timeout 120 </dev/null'

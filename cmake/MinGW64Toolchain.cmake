@@ -1,25 +1,22 @@
-# Cross build for 64-bit Windows with Debian's mingw-w64; the programs run under Wine.
-# SKYVARNA_WINEPREFIX names the Wine prefix the tests run in.
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
+# Cross build of the program for 64-bit Windows with Debian's mingw-w64, against the Qt
+# that cmake/windows/build-qt.sh cross-built into SKYVARNA_QT_PREFIX; the programs run
+# under Wine, in the prefix SKYVARNA_WINEPREFIX.
+include(${CMAKE_CURRENT_LIST_DIR}/MinGW64Compilers.cmake)
 
-# The posix thread model gives the whole C++ thread library.
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
+# Qt's DLLs link mingw's C++ runtime as DLLs too, and so does every program here: one
+# copy of the C++ runtime in a process, shared by the program and Qt (a program linked
+# -static would carry a second one, with its own heap and exception tables, beside Qt's).
+# The runtime DLLs go beside the program in its packages.
+# The host's Qt of the same version gives moc, rcc and uic.
+if(SKYVARNA_QT_PREFIX)
+    list(APPEND CMAKE_FIND_ROOT_PATH ${SKYVARNA_QT_PREFIX})
+    set(QT_HOST_PATH /usr)
+    set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
+endif()
 
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
-# Static runtime libraries: the programs run without mingw's DLLs beside them.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
-
-# Wine without a display, as on CI, and quiet about what it does not implement.
+# The programs run under Wine, with Qt's and mingw's DLLs on Wine's search path.
 if(SKYVARNA_WINEPREFIX)
     set(CMAKE_CROSSCOMPILING_EMULATOR
-        env -u DISPLAY -u WAYLAND_DISPLAY WINEPREFIX=${SKYVARNA_WINEPREFIX} WINEDEBUG=-all
-        wine)
+        ${CMAKE_CURRENT_LIST_DIR}/windows/wine-run.sh ${SKYVARNA_WINEPREFIX}
+        ${SKYVARNA_QT_PREFIX}/bin)
 endif()

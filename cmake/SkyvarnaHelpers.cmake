@@ -1,11 +1,13 @@
-# skyvarna_add_test(NAME SOURCES ... LIBRARIES ... [GUI])
+# skyvarna_add_test(NAME SOURCES ... LIBRARIES ... [GUI] [LEAVE_OUT <gtest pattern>])
 # One test executable per library, registered with CTest test by test. GUI tests run
-# on Qt's offscreen platform, whoever starts them; in a sanitizer build every test also
-# carries the sanitizers' runtime options.
+# on Qt's offscreen platform, whoever starts them, and cross-built for Windows on the
+# Windows platform, under Wine on the X display the run names; in a sanitizer build every
+# test also carries the sanitizers' runtime options. LEAVE_OUT names tests (gtest's
+# patterns, joined by ':') that this build does not register.
 include(GoogleTest)
 
 function(skyvarna_add_test name)
-    cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBRARIES" ${ARGN})
+    cmake_parse_arguments(ARG "GUI" "LEAVE_OUT" "SOURCES;LIBRARIES" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gtest GTest::gmock)
     if(SKYVARNA_SANITIZE)
@@ -15,12 +17,18 @@ function(skyvarna_add_test name)
             $<$<BOOL:${ARG_GUI}>:SKYVARNA_QT_TEST>)
     endif()
     set(environment "")
-    if(ARG_GUI)
+    if(ARG_GUI AND WIN32)
+        set(environment "QT_QPA_PLATFORM=windows")
+    elseif(ARG_GUI)
         set(environment "QT_QPA_PLATFORM=offscreen")
     endif()
     # Listing the tests may take a while where each run starts an emulator (Wine). A test
     # that hangs fails after TIMEOUT seconds instead of holding up the whole run;
     # ENVIRONMENT stays last, as an empty value is dropped from the list.
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    set(filter "")
+    if(ARG_LEAVE_OUT)
+        set(filter TEST_FILTER "-${ARG_LEAVE_OUT}")
+    endif()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 ${filter}
                          PROPERTIES TIMEOUT 300 ENVIRONMENT "${environment}")
 endfunction()

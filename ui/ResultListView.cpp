@@ -26,6 +26,13 @@ ResultListView::ResultListView(QWidget* parent) : QListView(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setTextElideMode(Qt::ElideNone);
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    // A list box keeps its selection in the highlight while the focus is elsewhere, in
+    // the search box above all; the item views draw a list without the focus in the
+    // inactive colours, which on Windows are the window's grey.
+    QPalette colours = palette();
+    for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+        colours.setColor(QPalette::Inactive, role, colours.color(QPalette::Active, role));
+    setPalette(colours);
 }
 
 void ResultListView::setTypeAheadClock(TypeAhead::Clock now)

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Cross-builds Qt for 64-bit Windows from Debian's own qt6-base source package, once, into
+# a cache outside the build tree, and writes the installed prefix to the given file.
+# The cache is keyed by the Qt version, the configure flags and the compilers, so that
+# every clone and every CI run on a machine shares one build and a change to any of them
+# builds afresh. The host's Qt of the same version provides moc, rcc and uic.
+#   build-qt.sh <file for the prefix> [jobs]
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+mkdir -p "$(dirname "$1")"
+prefix_file=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+jobs=${2:-$(nproc)}
+toolchain=$here/../MinGW64Compilers.cmake
+
+# The modules the program uses (Core, Gui, Widgets, Test), the Windows platform plugin and
+# the Windows styles, and nothing else. GDI draws the text (no DirectWrite, no Direct2D);
+# the source package lacks the tablet library, so tablet events are off.
+flags=(
+    -release -nomake tests -nomake examples
+    -no-opengl -no-dbus -no-icu -no-zstd -no-freetype -no-libjpeg -no-gif -no-ico
+    -no-direct2d -no-feature-directwrite3 -no-feature-tabletevent
+    -no-feature-sql -no-feature-network -no-feature-xml -no-feature-printsupport
+    -no-feature-concurrent -no-feature-androiddeployqt
+    -qt-zlib -qt-libpng -qt-pcre -qt-harfbuzz
+)
+
+version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+upstream=${version%%+*}
+compiler=$(x86_64-w64-mingw32-g++-posix -dumpfullversion)
+key=$(printf '%s\n' "$version" "$compiler" "${flags[@]}" | cat - "$toolchain" | sha256sum | cut -c1-12)
+cache=${SKYVARNA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/skyvarna}
+prefix=$cache/qt-$upstream-mingw64-$key
+mkdir -p "$cache"
+
+# One build at a time per key; a second caller waits and then finds it done.
+exec 9>"$prefix.lock"
+flock 9
+if [ -f "$prefix/.complete" ]; then
+    echo "$prefix" >"$prefix_file"
+    exit 0
+fi
+
+work=$cache/qt-$upstream-mingw64-$key.work
+rm -rf "$work" "$prefix"
+mkdir -p "$work"
+cd "$work"
+
+# apt-get source needs the source indexes of the suites the machine installs from.
+if ! apt-get source --print-uris qt6-base="$version" >/dev/null 2>&1; then
+    sudo=$([ "$(id -u)" -eq 0 ] || echo sudo)
+    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+        sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
+            $sudo tee /etc/apt/sources.list.d/skyvarna-deb-src.sources >/dev/null
+    else
+        grep '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' |
+            $sudo tee /etc/apt/sources.list.d/skyvarna-deb-src.list >/dev/null
+    fi
+    $sudo apt-get update
+fi
+apt-get source qt6-base="$version"
+src=$(find . -maxdepth 1 -type d -name 'qtbase*' -o -maxdepth 1 -type d -name 'qt6-base*' | head -n1)
+
+mkdir build
+cd build
+nice "../$src/configure" -prefix "$prefix" -qt-host-path /usr "${flags[@]}" -- \
+    -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+nice cmake --build . --parallel "$jobs"
+cmake --install . --strip
+touch "$prefix/.complete"
+cd "$cache"
+rm -rf "$work"
+echo "$prefix" >"$prefix_file"

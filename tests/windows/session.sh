@@ -1,0 +1,59 @@
+# Driving the packaged program under Wine as a user does, on the X display DISPLAY names:
+# sourced by the package tests. Keys go through the X server (XTEST) to the window that
+# has the focus, as typed keys do. Needs WINEPREFIX.
+
+export WINEDEBUG=-all
+unset WAYLAND_DISPLAY WINEPATH
+
+LOOKUP_TITLE='Skyvarna A-Z - (Tolvane Solutions)'
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# The X window of the visible window titled exactly $1, once there is one; fails when
+# none comes within a minute.
+window_titled() {
+    pattern="^$(printf '%s' "$1" | sed 's/[][().*^$+?{}|\\]/\\&/g')\$"
+    for _ in $(seq 600); do
+        id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1)
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# Gives window $1 the keyboard and types the keys $2...
+keys() {
+    window=$1
+    shift
+    xdotool windowfocus --sync "$window"
+    xdotool key --delay 80 "$@"
+}
+
+# Starts the Windows program $1 (a Windows or a Unix path) under Wine, in the
+# background; its process id is in $program.
+start_program() {
+    wine "$@" </dev/null >/dev/null 2>&1 &
+    program=$!
+}
+
+# Waits for the program started last to end and checks that it ended with code 0.
+expect_clean_exit() {
+    status=0
+    wait "$program" || status=$?
+    [ "$status" -eq 0 ] || fail "the program ended with code $status"
+}
+
+# What the program put on the clipboard, as Wine hands it to the X clipboard.
+clipboard_text() {
+    for _ in $(seq 50); do
+        text=$(xclip -o -selection clipboard 2>/dev/null) && [ -n "$text" ] && break
+        sleep 0.1
+    done
+    printf '%s' "$text"
+}

@@ -1,0 +1,54 @@
+#!/bin/sh
+# The portable package as a user meets it: unzipped anywhere, Skyvarna.exe starts with
+# nothing but the files beside it, opens the lookup window, finds the row of what is
+# typed, opens an airline's site in the browser Windows has for web pages, and "Exit"
+# ends it with code 0.
+#   zip-test.sh <Skyvarna-...-win64.zip> <recording_browser.exe> <Wine prefix>
+set -eu
+zip=$1
+browser=$2
+export WINEPREFIX=$3
+. "$(dirname "$0")/session.sh"
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+unzip -q "$zip" -d "$scratch"
+exe=$(find "$scratch" -name Skyvarna.exe)
+[ -n "$exe" ] || fail "no Skyvarna.exe in $zip"
+
+# Typing "fr" selects the FRA row, which the detail line then shows: Tab to the detail
+# line (the fourth Tab stop: "Search by Abbreviation" is off) selects its text, which
+# Ctrl+C copies. Exit is three Tabs back.
+start_program "$exe"
+window=$(window_titled "$LOOKUP_TITLE") || fail "no window \"$LOOKUP_TITLE\""
+keys "$window" f r
+keys "$window" Tab Tab Tab Tab ctrl+c
+detail=$(clipboard_text)
+case $detail in
+"FRA : Frankfurt"*) ;;
+*) fail "after \"fr\" the detail line shows \"$detail\", not the FRA row" ;;
+esac
+keys "$window" shift+Tab shift+Tab shift+Tab space
+expect_clean_exit
+
+# A stand-in browser registered for web pages records the address it is given. In the
+# airline list, "Goto URL" (the last Tab stop) opens the selected airline's site; the
+# menu's Exit ends the program.
+record=$scratch/opened.txt
+wine reg add 'HKCR\htmlfile\shell\open\command' /ve /f \
+    /d "\"$(winepath -w "$browser")\" \"%1\"" >/dev/null 2>&1
+SKYVARNA_BROWSER_RECORD=$(winepath -w "$record")
+export SKYVARNA_BROWSER_RECORD
+start_program "$exe"
+window=$(window_titled "$LOOKUP_TITLE") || fail "no window \"$LOOKUP_TITLE\""
+keys "$window" alt+w l u f t h a n s a
+keys "$window" Tab Tab Tab Tab Tab space
+for _ in $(seq 100); do
+    [ -f "$record" ] && break
+    sleep 0.1
+done
+[ -f "$record" ] || fail "\"Goto URL\" started no browser"
+grep -q 'lufthansagroup\.com' "$record" || fail "the browser was given \"$(cat "$record")\""
+keys "$window" alt+i x
+expect_clean_exit
+echo "zip: the window searched, opened the browser and ended with code 0"
