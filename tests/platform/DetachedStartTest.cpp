@@ -62,8 +62,9 @@ bool installFilter(const std::vector<Refusal>& refusals)
            prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
 }
 
-// Low, high and far apart, none closed on exec. The limit is lowered so that closing
-// up to it, and the recording program's look at every number below it, stay quick.
+// Low, high and far apart, none closed on exec, and more than one reading of /proc
+// lists. The limit is lowered so that closing up to it, and the recording program's look
+// at every number below it, stay quick.
 bool openFilesToPassOn()
 {
     rlimit limit{};
@@ -75,7 +76,13 @@ bool openFilesToPassOn()
     if (pipe(pipeEnds) != 0)
         return false;
     const int file = open("/dev/null", O_RDONLY);
-    return file >= 0 && dup2(file, 64) == 64 && dup2(file, 1000) == 1000;
+    if (file < 0 || dup2(file, 1000) != 1000)
+        return false;
+    for (int descriptor = 100; descriptor < 600; ++descriptor) {
+        if (dup2(file, descriptor) != descriptor)
+            return false;
+    }
+    return true;
 }
 
 [[noreturn]] void startInFilteredChild(const Filter& filter, const std::string& browser)
@@ -89,7 +96,7 @@ bool openFilesToPassOn()
     for (const Refusal& refusal : filter.refusals) {
         const long result = refusal.call == SYS_close_range
                                 ? syscall(SYS_close_range, 1023u, 1023u, 0u)
-                                : syscall(refusal.call, 64, listing, sizeof listing);
+                                : syscall(refusal.call, 100, listing, sizeof listing);
         if (result != -1 || errno != refusal.error)
             _exit(kCallNotRefused);
     }
