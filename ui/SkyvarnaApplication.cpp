@@ -2,10 +2,23 @@
 #include "SkyvarnaApplication.h"
 
 #include "ErrorBox.h"
+#include "FontConfiguration.h"
 
 namespace skyvarna {
 
-SkyvarnaApplication::SkyvarnaApplication(int& argc, char** argv) : QApplication(argc, argv)
+namespace {
+
+// Runs before QApplication's constructor, which starts Qt's font database.
+int& withFontConfiguration(int& argc)
+{
+    useFontConfiguration();
+    return argc;
+}
+
+} // namespace
+
+SkyvarnaApplication::SkyvarnaApplication(int& argc, char** argv)
+    : QApplication(withFontConfiguration(argc), argv)
 {
     // Only the name: a display name would be added to every window's caption.
     setApplicationName(QStringLiteral("Skyvarna"));
