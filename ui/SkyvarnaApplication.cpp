@@ -3,6 +3,7 @@
 
 #include "ErrorBox.h"
 #include "FontConfiguration.h"
+#include "ProgramStyle.h"
 
 namespace skyvarna {
 
@@ -25,6 +26,8 @@ SkyvarnaApplication::SkyvarnaApplication(int& argc, char** argv)
     // Names the installed desktop entry, whose icon and name the desktop then shows for
     // the windows (the app id on Wayland).
     setDesktopFileName(QStringLiteral(SKYVARNA_APP_ID));
+    // Before any widget asks for the style, so that the desktop's style is made only once.
+    setStyle(new ProgramStyle);
 }
 
 bool SkyvarnaApplication::notify(QObject* receiver, QEvent* event)
