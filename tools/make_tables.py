@@ -63,7 +63,7 @@ def report(path):
 def main(data, out, readme=None):
     code_rows, name_rows = airport_tables.build(load_airports(data))
     airline_rows = airline_table.build(data)
-    diffs = census.differences(code_rows, name_rows, airline_rows)
+    diffs = census.differences(code_rows, name_rows, airline_rows, census.read_figures())
     for name, got, want in diffs:
         print(f"{name}: {got!r}, should be {want!r}", file=sys.stderr)
     if diffs:
