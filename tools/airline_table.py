@@ -2,8 +2,8 @@
 
 import re
 
-import census
-from sources import ascii_text, read_caret, spread
+from . import census
+from .sources import ascii_text, read_caret, spread
 
 AIRLINE_ROWS = 707
 TOTAL_BYTES = 26450

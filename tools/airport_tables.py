@@ -2,9 +2,9 @@
 
 import re
 
-import census
-import hand_rows as hand
-from sources import spread
+from . import census
+from . import hand_rows as hand
+from .sources import spread
 
 NBSP = "\xa0"
 

@@ -4,9 +4,14 @@ data/table_figures.txt states every figure. make_tables.py checks its output aga
 before it writes anything; the C++ census test (tests/core/TableCensusTest.cpp) computes
 the same figures from the tables compiled into the program and checks them against the
 same file.
+
+Usage, from the repository's root: python3 -m tools.census TABLE_DIR
+checks the tables in TABLE_DIR (data/) against the stated figures: the test suite runs it,
+so that this census and the C++ one cannot drift apart unseen.
 """
 
 import re
+import sys
 from pathlib import Path
 
 FIGURES_FILE = Path(__file__).resolve().parent.parent / "data" / "table_figures.txt"
@@ -324,3 +329,28 @@ def differences(code_rows, name_rows, airline_rows, stated):
     got = figures(code_rows, name_rows, airline_rows)
     names = list(stated) + [k for k in got if k not in stated]
     return [(k, got.get(k), stated.get(k)) for k in names if got.get(k) != stated.get(k)]
+
+
+def read_table(path):
+    """The rows of a table file: Windows-1251, an LF after every row."""
+    with open(path, "rb") as f:
+        text = f.read().decode("cp1251")
+    return text.split("\n")[:-1]
+
+
+def report_differences(diffs):
+    for name, got, want in diffs:
+        print(f"{name}: {got!r}, should be {want!r}", file=sys.stderr)
+    return 1 if diffs else 0
+
+
+def main(table_dir):
+    code, name, airline = (read_table(f"{table_dir}/{t}_table.txt")
+                           for t in ("code", "name", "airline"))
+    return report_differences(differences(code, name, airline, read_figures()))
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    sys.exit(main(sys.argv[1]))
