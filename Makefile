@@ -11,9 +11,10 @@ FUZZ_BUILD := build-fuzz
 FUZZ_SECONDS ?= 60
 JOBS := $(shell nproc)
 # desktop-file-utils and appstream check the installed desktop files; dpkg-dev gives
-# dpkg-shlibdeps, which works out the Debian package's Depends; python3 runs the
-# generator's census of the tables among the tests.
-APT_PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev libglib2.0-dev \
+# dpkg-shlibdeps, which works out the Debian package's Depends. libfontconfig-dev: the
+# program reads the font configuration itself, ahead of Qt. python3 runs the generator's
+# census of the tables among the tests.
+APT_PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev libglib2.0-dev libfontconfig-dev \
                 libgtest-dev libgmock-dev libbenchmark-dev fonts-wine \
                 desktop-file-utils appstream dpkg-dev python3
 # libFuzzer comes with clang's runtime libraries.
