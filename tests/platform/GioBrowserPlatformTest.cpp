@@ -130,6 +130,17 @@ TEST_F(DesktopBrowser, GivesNoCommandForAProgramThatIsNotThere)
     EXPECT_EQ(commandOnceSettled(""), "");
 }
 
+// Its file could not be cut out of the command again. The entry before it stays, so
+// that only the quoted one gives no command.
+TEST_F(DesktopBrowser, GivesNoCommandForAnEntryWithAQuoteInItsFileName)
+{
+    writeFile(desktop().root() / "data/applications/skyvarna\"quoted.desktop",
+              entryText(defaultExec()));
+    writeFile(desktop().root() / "config/mimeapps.list",
+              "[Default Applications]\ntext/html=skyvarna\"quoted.desktop\n");
+    EXPECT_EQ(commandOnceSettled(""), "");
+}
+
 TEST_F(DesktopBrowser, StartsNothingWithoutADefaultForHtml)
 {
     removeBrowser();
