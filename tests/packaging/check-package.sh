@@ -26,7 +26,8 @@ names=$(tr ',' '\n' <<<"$depends" | awk '{print $1}')
 for package in libc6 libstdc++6 libqt6core6 libqt6widgets6; do
     grep -qxF "$package" <<<"$names" || fail "Depends lacks $package: $depends"
 done
-[ "$(field Recommends)" = fonts-wine ] || fail "Recommends is '$(field Recommends)'"
+# The window fonts are built into the program: it needs no font package beside it.
+[ -z "$(field Recommends)" ] || fail "Recommends is '$(field Recommends)'"
 # Package managers show the description as it stands: a summary, then short lines.
 if field Description | awk 'length > 80 { found = 1 } END { exit !found }'; then
     fail "a line of the description is longer than 80 characters"
