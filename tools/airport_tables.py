@@ -2,9 +2,9 @@
 
 import re
 
-import census
-import hand_rows as hand
-from sources import spread
+from . import census
+from . import hand_rows as hand
+from .sources import spread
 
 NBSP = "\xa0"
 
@@ -39,12 +39,6 @@ def note(table, reason, row):
     NOTES.setdefault(table, {}).setdefault(reason, []).append(row)
 
 
-CODE_TABLE_ROWS = 1947
-NAME_TABLE_ROWS = 1918
-
-# Rows before the AJA row and before the ICN row of the code table.
-CODE_RANGES = [("AJA", 45), ("ICN", 684 - 45), ("~~~", CODE_TABLE_ROWS - 684)]
-CODE_CATEGORIES = {"us": 537, "region": 1010 - 537, "plain": 934 + 3}
 
 # Codes a search of the tables relies on; they keep the regular forms.
 SENSITIVE = re.compile(r"FR.|AQ.|AJ.|HD.|IC.|HOU|HRB|PGV|CGN|MUC|SIN|HKG")
@@ -71,11 +65,41 @@ def category_of_place(place):
     return "region" if commas == 2 else "plain"
 
 
-def range_of(code):
-    for i, (limit, _) in enumerate(CODE_RANGES):
+def code_ranges(stated):
+    """How many rows the code table holds before AJA, before ICN and from ICN on: the AJN
+    and ICT rows stand one place early, so their indexes count the rows before AJA and ICN."""
+    before_aja = stated["code: index of the AJN row"]
+    before_icn = stated["code: index of the ICT row"]
+    return [("AJA", before_aja), ("ICN", before_icn - before_aja),
+            ("~~~", stated["code: rows"] - before_icn)]
+
+
+def code_categories(stated):
+    """How many code rows give a United States place, a place with a region, another one."""
+    us = stated["code: United States places"]
+    return {"us": us, "region": stated["code: places with two commas"] - us,
+            "plain": stated["code: places with one comma"] + stated["code: places without a comma"]}
+
+
+def range_of(code, ranges):
+    for i, (limit, _) in enumerate(ranges):
         if code < limit:
             return i
-    return len(CODE_RANGES) - 1
+    return len(ranges) - 1
+
+
+def hand_variant_counts(rows, variants):
+    """How many of the rows written by hand are of each census variant."""
+    return census.variant_counts(rows, variants)[0]
+
+
+def form_counts(forms, stated, table, variants, hand_rows):
+    """The forms with the number of rows each takes: a census variant's rows less those
+    written by hand, or the number given where the form shares its variant with others."""
+    hand_counts = hand_variant_counts(hand_rows, variants)
+    return [(form, rows if isinstance(rows, int) else
+             stated[f"{table} variant: {rows}"] - hand_counts[rows], need)
+            for form, rows, need in forms]
 
 
 # ---------------------------------------------------------------------------------------
@@ -109,24 +133,23 @@ def code_row(code, place, name, form):
     }[form]
 
 
-# Forms of the generated code rows and how many rows each takes.
+# Forms of the generated code rows and their rows: the census variant they make (form_counts).
 CODE_FORMS = [
-    ("noname_nb", 6, "noname"),
-    ("colon_place", 8, "noname"),
-    ("colon_place_name_nb", 1, "name"),
-    ("nbsp_after_first", 1, "name"),
-    ("nbsp_before_second", 1, "name"),
-    ("further_colon", 1, "two words"),
+    ("noname_nb", "without airport name, no final blank", "noname"),
+    ("colon_place", "colon after the place, nothing after it", "noname"),
+    ("colon_place_name_nb", "colon after the place, with an airport name", "name"),
+    ("nbsp_after_first", "no-break space after the first colon", "name"),
+    ("nbsp_before_second", "no-break space before the second colon", "name"),
+    ("further_colon", "further colon inside the airport name", "two words"),
     ("nbsp_in_name", 1, "two words"),
     ("blank_comma", 2, "name"),
-    ("empty", 92, "any"),
-    ("full_nb", 69, "name"),
+    ("empty", "empty airport name", "any"),
+    ("full_nb", "with airport name, no final blank", "name"),
 ]
 # The shortest row of the code table.
 CODE_FORCED_FORMS = {"LFW": "noname"}
 # The longest row of the name table.
 NAME_FORCED_FORMS = {"NAT": "hyphen_direct"}
-CODE_NONAME_ROWS = 266 - 3  # ADQ, AJN and PRN are fixed rows
 
 
 def name_row(code, place, name, form):
@@ -147,16 +170,21 @@ def name_row(code, place, name, form):
 
 
 NAME_FORMS = [
-    ("full_blank", 9, "name"),
-    ("code_blank", 6, "noname"),
+    ("full_blank", "final blank after the airport name", "name"),
+    ("code_blank", "final blank after the code", "noname"),
     ("hyphen_direct", 8, "name"),
     ("hyphen_direct_blank", 1, "name"),
     ("no_hyphen", 1, "name"),
     ("no_hyphen_comma", 1, "name"),
-    ("blank_before_code", 1, "name"),
+    ("blank_before_code", "blank before the code", "name"),
     ("nbsp_in_name", 6, "two words"),
 ]
-NAME_NONAME_ROWS = 369 - 1  # Aguadilla is a fixed row
+
+
+def noname_rows(stated, table, variants, hand_rows):
+    """Generated rows without airport name: the variant's rows less those written by hand."""
+    return stated[f"{table} variant: without airport name"] - \
+        hand_variant_counts(hand_rows, variants)["without airport name"]
 
 
 def fits(airport, need):
@@ -197,16 +225,16 @@ def fixed_code_rows():
     return {census.leading_code(r)[:3]: r for r in hand.CODE_ROWS}
 
 
-def quota_cells(candidates, fixed_cells):
+def quota_cells(candidates, fixed_cells, ranges, categories):
     """Rows still to fill per (range, category), proportional to the ranked candidates."""
-    rows = [n for _, n in CODE_RANGES]
-    cols = dict(CODE_CATEGORIES)
+    rows = [n for _, n in ranges]
+    cols = dict(categories)
     for (r, k), n in fixed_cells.items():
         rows[r] -= n
         cols[k] -= n
     natural = {}
     for a in candidates[:2400]:
-        key = (range_of(a.code), a.category())
+        key = (range_of(a.code, ranges), a.category())
         natural[key] = natural.get(key, 0) + 1
     cats = list(cols)
     m = {(r, k): natural.get((r, k), 0) + 0.5 for r in range(len(rows)) for k in cats}
@@ -228,8 +256,9 @@ def quota_cells(candidates, fixed_cells):
     return cells
 
 
-def choose(airports):
+def choose(airports, stated):
     fixed = fixed_code_rows()
+    ranges = code_ranges(stated)
     ranked = sorted(airports.values(), key=lambda a: (-a.rank, a.code))
     long_prefixes = {"HRB", "PGV"} | {c for c, _ in LONG_CODES}
     candidates = [a for a in ranked if a.code not in EXCLUDED and a.code not in fixed
@@ -238,7 +267,7 @@ def choose(airports):
     fixed_cells = {}
 
     def count(code, category, n=1):
-        key = (range_of(code), category)
+        key = (range_of(code, ranges), category)
         fixed_cells[key] = fixed_cells.get(key, 0) + n
 
     for code, row in fixed.items():
@@ -250,9 +279,9 @@ def choose(airports):
     chosen = [a.code for a in candidates if a.code in REQUIRED]
     for code in chosen:
         count(code, airports[code].category())
-    cells = quota_cells(candidates, fixed_cells)
+    cells = quota_cells(candidates, fixed_cells, ranges, code_categories(stated))
     for a in candidates:
-        key = (range_of(a.code), a.category())
+        key = (range_of(a.code, ranges), a.category())
         if a.code not in REQUIRED and cells.get(key, 0) > 0:
             cells[key] -= 1
             chosen.append(a.code)
@@ -349,12 +378,15 @@ def fit_total(rows, total, longest):
     return need
 
 
-def build(airports):
-    chosen, doubled = choose(airports)
+def build(airports, stated):
+    chosen, doubled = choose(airports, stated)
     rows = [Row(census.leading_code(t)[:3], None, None, "fixed", None, t) for t in hand.CODE_ROWS]
     free = [c for c in chosen if not SENSITIVE.fullmatch(c) and c not in doubled]
-    form_of = assign_forms(free, airports, CODE_FORMS, CODE_NONAME_ROWS, 17,
-                           forced=CODE_FORCED_FORMS)
+    form_of = assign_forms(free, airports,
+                           form_counts(CODE_FORMS, stated, "code", census.CODE_VARIANTS,
+                                       hand.CODE_ROWS),
+                           noname_rows(stated, "code", census.CODE_VARIANTS, hand.CODE_ROWS),
+                           stated["code: shortest row"], forced=CODE_FORCED_FORMS)
     for c in chosen:
         a = airports[c]
         rows.append(Row(c, a.place(), a.forms, form_of.get(c, "full"), code_row))
@@ -365,7 +397,7 @@ def build(airports):
     for c, form in LONG_CODES:
         a = airports[c]
         rows.append(Row(c, a.place(), a.forms, form, code_row))
-    fit_total(rows, 82948, 101)
+    fit_total(rows, stated["code: total bytes"], stated["code: longest row"])
     code_rows = order_code_table([r.text() for r in rows])
     NOTES.clear()
     for r in rows:
@@ -380,10 +412,10 @@ def build(airports):
     # Fewer places that begin like another, until the rows descend where they must.
     extra = []
     while True:
-        name_rows = build_name_table(airports, chosen, code_places, form_of, extra)
+        name_rows = build_name_table(airports, stated, code_places, form_of, extra)
         b = [census.as_bytes(r) for r in name_rows]
         descents = [i for i in range(len(b) - 1) if b[i] > b[i + 1]]
-        if len(descents) <= NAME_BYTE_DESCENTS:
+        if len(descents) <= stated["name: neighbours descending in byte order"]:
             break
         droppable = [census.name_code(name_rows[j]) for i in descents for j in (i + 1, i)
                      if census.place_name(name_rows[i]) != census.place_name(name_rows[i + 1])
@@ -412,25 +444,29 @@ def order_code_table(rows):
 # ---------------------------------------------------------------------------------------
 # Name table
 
-# Name-table place names that take exactly the rows the order relies on.
+# Name-table place names that take exactly the rows the order relies on (the largest
+# place-name group takes its stated rows; see place_limits).
 PLACE_LIMITS = {re.compile(r"DU[LNR].*"): 7, re.compile(r"DUSSELDORF"): 2,
                 re.compile(r"SANTA MARIA"): 2, re.compile(r"SANTO DOMINGO"): 2,
-                re.compile(r"TENERIFE.*"): 3, re.compile(r"LONDON"): 7,
+                re.compile(r"TENERIFE.*"): 3,
                 re.compile(r"HANOI|HANNOVER|KARPATHOS|KARLSRUHE BADEN-BADEN"): 4,
                 re.compile(r"ST [D-F].*|ST CR.*|ST CO.*|ST-.*"): 2}
+
+
+def place_limits(stated):
+    place, rows = stated["name: largest place-name group"].rsplit(" ", 1)
+    limits = dict(PLACE_LIMITS)
+    limits[re.compile(re.escape(place))] = int(rows)
+    return limits
 
 # Codes of the code table that the name table gives without their code.
 NO_CODE_FORCED = ["ANR", "PSC", "RLG"]
 # The name table's own codes: the three letters of the longer codes first.
 NAME_ONLY_FORCED = ["HRB", "PGV"] + [c for c, _ in LONG_CODES]
-CODE_ONLY_ROWS = 100 - 5
-NAME_ONLY_ROWS = 26
-NAME_DOUBLED = 7
 NAME_DOUBLED_FORCED = ["TFN"]
 # Name-table places written from the airport data rather than as the code row has them.
 NAME_PLACE_FROM_DATA = {"BZV", "GMP", "PRN"}
 NAME_CITIES = {"NRN": "Dusseldorf"}
-PLACES_READING_DIFFERENTLY = 24
 # Countries followed by their own name in the language of the country.
 NATIVE_COUNTRY_NAMES = {"BEG": "Serbia (Srbija)", "LJU": "Slovenia (Slovenija)",
                         "BUD": "Hungary (Magyarorszag)", "WAW": "Poland (Polska)"}
@@ -456,8 +492,8 @@ def no_code_row(place, city, name, form):
     }[form]
 
 
-def place_allowed(counts, key):
-    for rx, limit in PLACE_LIMITS.items():
+def place_allowed(limits, counts, key):
+    for rx, limit in limits.items():
         if rx.fullmatch(key):
             return sum(n for k, n in counts.items() if rx.fullmatch(k)) < limit
     return True
@@ -473,7 +509,7 @@ def prefix_related(k, keys):
     return False
 
 
-def build_name_table(airports, chosen, code_places, code_form_of, extra_code_only=()):
+def build_name_table(airports, stated, code_places, code_form_of, extra_code_only=()):
     fixed_rows = list(hand.NAME_ROWS)
     fixed_codes = {census.name_code(r) for r in fixed_rows} - {None}
     code_codes = [c for c in code_places if c not in NAME_ONLY_FORCED]
@@ -512,10 +548,14 @@ def build_name_table(airports, chosen, code_places, code_form_of, extra_code_onl
             and not SENSITIVE.fullmatch(c)]
     lone.sort(key=lambda c: (airports[c].rank, c))
     lone = [c for c in lone if c not in extra_code_only]
-    short = [c for c in lone if len(place_of(c)) == 13][:1]
+    shortest = stated["name: shortest row"]
+    short = [c for c in lone if len(place_of(c)) == shortest][:1]
     lone = short + [c for c in lone if c not in short]
     code_only = NO_CODE_FORCED + list(extra_code_only)
-    code_only += lone[:CODE_ONLY_ROWS - len(code_only)]
+    # The longer codes of the code table are not in the name table either.
+    code_only_rows = stated["both: code-table codes not in the name table"] - \
+        stated["both: longer codes"]
+    code_only += lone[:code_only_rows - len(code_only)]
     for c in code_only[len(NO_CODE_FORCED):]:
         counts[key(place_of(c))] -= 1
     shared = [c for c in shared if c not in code_only]
@@ -535,8 +575,8 @@ def build_name_table(airports, chosen, code_places, code_form_of, extra_code_onl
     for form, n in NO_CODE_FORMS:
         for _ in range(n):
             # The shortest row of the table is a place alone, 13 characters long.
-            c = next((c for c in spare if form == "place_only" and len(place_of(c)) == 13
-                      and not any(len(r) == 13 for r in no_code)), spare[0])
+            c = next((c for c in spare if form == "place_only" and len(place_of(c)) == shortest
+                      and not any(len(r) == shortest for r in no_code)), spare[0])
             spare.remove(c)
             a = airports[c]
             no_code.append(no_code_row(place_of(c), a.city, a.forms[0], form))
@@ -544,8 +584,12 @@ def build_name_table(airports, chosen, code_places, code_form_of, extra_code_onl
     for r in CROSS_REFERENCES:
         add(key(r))
     d0, m0, r0 = stats(counts)
-    target_d, target_m, target_r = 1774, 112, 256
-    adds = NAME_ONLY_ROWS + NAME_DOUBLED
+    target_d = stated["name: different place names"]
+    target_m = stated["name: place names of more than one row"]
+    target_r = stated["name: rows of those place names"]
+    name_only_rows = stated["both: name-table codes not in the code table"]
+    doubled_rows = stated["name: codes in two rows"]
+    adds = name_only_rows + doubled_rows
     new_places = target_d - d0
     pairs = target_m - m0
     joins = adds - new_places - pairs
@@ -557,7 +601,7 @@ def build_name_table(airports, chosen, code_places, code_form_of, extra_code_onl
         add(key(place_of(c)))
     ranked = sorted(shared, key=lambda c: (-airports[c].rank, c))
     for c in ranked:
-        if len(doubled) == NAME_DOUBLED:
+        if len(doubled) == doubled_rows:
             break
         k = key(place_of(c))
         if c not in doubled and len(airports[c].names) > 1 and counts[k] == 1 and \
@@ -568,15 +612,16 @@ def build_name_table(airports, chosen, code_places, code_form_of, extra_code_onl
     for c in name_only:
         add(key(place_of(c)))
     d, m, r = stats(counts)
+    limits = place_limits(stated)
     outside = sorted((a for a in airports.values()
                       if a.code not in code_places and a.code not in name_only
                       and a.code not in EXCLUDED and a.code != "HDS"),
                      key=lambda a: (-a.rank, a.code))
     for a in outside:
-        if len(name_only) == NAME_ONLY_ROWS:
+        if len(name_only) == name_only_rows:
             break
         k = key(place_of(a.code))
-        if not place_allowed(counts, k) or (k not in counts and prefix_related(k, counts)):
+        if not place_allowed(limits, counts, k) or (k not in counts and prefix_related(k, counts)):
             continue
         n = counts.get(k, 0)
         want_new = target_d - d > 0
@@ -592,7 +637,11 @@ def build_name_table(airports, chosen, code_places, code_form_of, extra_code_onl
     prefer = [c for c in with_code if not takes_name(code_form_of.get(c, "full"))]
     nform = assign_forms([c for c in with_code if not SENSITIVE.fullmatch(c)
                           and c not in PARENTHESISED_NAMES and c not in NATIVE_COUNTRY_NAMES],
-                         airports, NAME_FORMS, NAME_NONAME_ROWS, 13, prefer, NAME_FORCED_FORMS)
+                         airports,
+                         form_counts(NAME_FORMS, stated, "name", census.NAME_VARIANTS,
+                                     hand.NAME_ROWS),
+                         noname_rows(stated, "name", census.NAME_VARIANTS, hand.NAME_ROWS),
+                         shortest, prefer, NAME_FORCED_FORMS)
     # Shared codes whose place reads differently: the natural ones, then places with the
     # country abbreviated, as the Shetland row has it.
     differing = {c for c in shared if place_of(c) != code_places[c]}
@@ -603,7 +652,8 @@ def build_name_table(airports, chosen, code_places, code_form_of, extra_code_onl
     differing |= {c for c in shared if code_form_of.get(c) == "blank_comma"
                   or nform.get(c) == "no_hyphen_comma"}
     british = [c for c in british if c not in differing]
-    abbreviated.update(british[:PLACES_READING_DIFFERENTLY - len(differing)])
+    reading_differently = stated["both: shared codes whose place reads differently"]
+    abbreviated.update(british[:reading_differently - len(differing)])
 
     rows = [Row(None, None, None, "fixed", None, t) for t in fixed_rows + no_code +
             CROSS_REFERENCES]
@@ -616,7 +666,7 @@ def build_name_table(airports, chosen, code_places, code_form_of, extra_code_onl
     for c in doubled:
         a = airports[c]
         rows.append(Row(c, place_of(c), [a.names[-1]], "full", name_row))
-    fit_total(rows, 78191, 98)
+    fit_total(rows, stated["name: total bytes"], stated["name: longest row"])
     NOTES.pop("name table", None)
     for r in rows[len(fixed_rows):len(fixed_rows) + len(no_code)]:
         note("name table", "no code (a place of the code table only)", r.text())
@@ -635,14 +685,10 @@ def build_name_table(airports, chosen, code_places, code_form_of, extra_code_onl
     for r in rows[-len(doubled):]:
         note("name table", "second row of a doubled code, with the airport name OpenFlights "
              "gives", r.text())
-    return order_name_table([r.text() for r in rows])
+    return order_name_table([r.text() for r in rows], stated["name: of those, descending"])
 
 
-NAME_PAIRS_DESCENDING = 73
-NAME_BYTE_DESCENTS = 92
-
-
-def order_name_table(rows):
+def order_name_table(rows, descending_pairs):
     """Ascending by place name; the rows of one place name in no particular order (some
     groups descend, the others ascend); then the seven rows that stand out of place."""
     groups = {}
@@ -651,7 +697,7 @@ def order_name_table(rows):
     keys = sorted(groups, key=census.as_bytes)
     for k in keys:
         groups[k].sort(key=lambda r: census.as_bytes(census.upper_text(r)))
-    budget = NAME_PAIRS_DESCENDING
+    budget = descending_pairs
     for k in sorted(keys, key=lambda k: (spread(k.encode("cp1251").hex()), k)):
         g = groups[k]
         if len(g) > 1 and k != "SANTA MARIA" and budget > 0:
