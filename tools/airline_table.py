@@ -53,9 +53,6 @@ HAND_SOURCE_NAMES = {"Air Alps", "ABA Air", "Angel Air", "British Midland Airway
                      "Aerovias DAP", "LAN Express", "Avianca", "Lufthansa Regional", "KLM",
                      "Aerocaribe"}
 
-# Rows whose address was reshaped, by reason, for data/README.md.
-NOTES = {}
-
 
 def strip_scheme(url):
     return re.sub(r"^https?://", "", url.strip())
@@ -145,7 +142,9 @@ def fits_rows(row, stated):
 
 
 def build(data, stated):
-    NOTES.clear()
+    """The airline rows in order, and the rows whose name or address was reshaped, by
+    reason (for data/README.md)."""
+    notes = {}
     hand = [(n, a) for n, a, _ in HAND_ROWS]
     taken = {census.airline_key(n) for n, _ in hand}
     # Rows of each irregular kind of name, and doubled names, beside the hand rows'.
@@ -168,7 +167,7 @@ def build(data, stated):
         if k == "short long" and need["dash"] > 0:
             first, rest = name.split(" ", 1)
             name, k = first + " - " + rest, "dash"
-            NOTES.setdefault("' - ' written between the short and the long name", []).append(name)
+            notes.setdefault("' - ' written between the short and the long name", []).append(name)
         elif k == "short long":
             k = "plain"
         if k != "plain":
@@ -189,19 +188,19 @@ def build(data, stated):
         if urls[0].startswith("www.") or "www" not in urls[0]:
             pool.append((name, urls[0]))
             taken.add(key)
-    rows = choose_pool(rows, pool, stated)
+    rows = choose_pool(rows, pool, stated, notes)
     text = [f"{n}  {a}" for n, a in rows]
     # Names that compare equal: the one without hyphen first, then by address.
     text.sort(key=lambda r: (census.airline_key(r.split("  ")[0]), r.split("  ")[0].count("-"),
                              census.as_bytes(r)))
-    return text
+    return text, notes
 
 
 def host_only(address):
     return "/" not in address.rstrip("/")
 
 
-def choose_pool(rows, pool, stated):
+def choose_pool(rows, pool, stated, notes):
     """Fills the table from the pool: the addresses without "www" first, then the plain
     ones by rank; then the irregular forms, the trailing slashes, the lengths and bytes."""
     bare = [r for r in pool if not r[1].startswith("www") and not re.match(r"\d", r[1])]
@@ -219,8 +218,8 @@ def choose_pool(rows, pool, stated):
     i, j = movable[0], movable[1]
     rows[i] = (rows[i][0], rows[i][1][1:])
     rows[j] = (rows[j][0], "www," + rows[j][1][4:])
-    NOTES["address begins with only two w's (one w left out)"] = [f"{rows[i][0]}  {rows[i][1]}"]
-    NOTES["a comma for the dot after www"] = [f"{rows[j][0]}  {rows[j][1]}"]
+    notes["address begins with only two w's (one w left out)"] = [f"{rows[i][0]}  {rows[i][1]}"]
+    notes["a comma for the dot after www"] = [f"{rows[j][0]}  {rows[j][1]}"]
     hand_made = {i, j}
     # Trailing slashes: a host alone reads the same with and without one.
     with_www = stated["airline: of those, beginning with www"]

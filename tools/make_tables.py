@@ -37,31 +37,31 @@ def replace_section(path, name, text):
         f.write(doc[:start] + "```\n" + text.strip("\n") + "\n```\n" + doc[end:])
 
 
-def report(path):
+def report(path, airport_notes, airline_notes):
     """Lists the rows that are not straight from a source in data/README.md."""
     out = []
-    for table, reasons in airport_tables.NOTES.items():
+    for table, reasons in airport_notes.items():
         for reason, rows in reasons.items():
             out.append(f"\n{table}, {reason} ({len(rows)}):")
             out += ["    " + repr(r)[1:-1].replace("\\xa0", "<A0>") for r in sorted(rows)]
     out.append(f"\nairline table, rows written by hand ({len(airline_table.HAND_ROWS)}):")
     out += [f"    {n}  {a}    [{where}]" for n, a, where in airline_table.HAND_ROWS]
-    for reason, rows in airline_table.NOTES.items():
+    for reason, rows in airline_notes.items():
         out.append(f"\nairline table, {reason} ({len(rows)}):")
         out += ["    " + r for r in sorted(rows)]
     counts = [f"{sum(map(len, reasons.values()))} {table} rows"
-              for table, reasons in airport_tables.NOTES.items()]
+              for table, reasons in airport_notes.items()]
     unverified = sum("unverified" in where for _, _, where in airline_table.HAND_ROWS)
     counts.append(f"{len(airline_table.HAND_ROWS)} airline rows written by hand "
                   f"({unverified} with an unverified address)")
-    counts.append(f"{sum(map(len, airline_table.NOTES.values()))} airline rows reshaped")
+    counts.append(f"{sum(map(len, airline_notes.values()))} airline rows reshaped")
     replace_section(path, "rows", "In all: " + ", ".join(counts) + ".\n" + "\n".join(out))
 
 
 def main(data, out, readme=None):
     stated = census.read_figures()
-    code_rows, name_rows = airport_tables.build(load_airports(data), stated)
-    airline_rows = airline_table.build(data, stated)
+    code_rows, name_rows, airport_notes = airport_tables.build(load_airports(data), stated)
+    airline_rows, airline_notes = airline_table.build(data, stated)
     diffs = census.differences(code_rows, name_rows, airline_rows, stated)
     if diffs:
         return census.report_differences(diffs)
@@ -70,7 +70,7 @@ def main(data, out, readme=None):
     write_table(os.path.join(out, "name_table.txt"), name_rows)
     write_table(os.path.join(out, "airline_table.txt"), airline_rows)
     if readme:
-        report(readme)
+        report(readme, airport_notes, airline_notes)
     return 0
 
 
