@@ -11,12 +11,14 @@ FUZZ_BUILD := build-fuzz
 FUZZ_SECONDS ?= 60
 JOBS := $(shell nproc)
 # desktop-file-utils and appstream check the installed desktop files; dpkg-dev gives
-# dpkg-shlibdeps, which works out the Debian package's Depends. libfontconfig-dev: the
-# program reads the font configuration itself, ahead of Qt. python3 runs the generator's
-# census of the tables among the tests.
+# dpkg-shlibdeps, which works out the Debian package's Depends, and dpkg-parsechangelog;
+# lintian checks the Debian package as Debian checks its own; python3-debian parses its
+# copyright file, whose format lintian checks only in source packages. libfontconfig-dev:
+# the program reads the font configuration itself, ahead of Qt. python3 runs the
+# generator's census of the tables among the tests.
 APT_PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev libglib2.0-dev libfontconfig-dev \
                 libgtest-dev libgmock-dev libbenchmark-dev fonts-wine \
-                desktop-file-utils appstream dpkg-dev python3
+                desktop-file-utils appstream dpkg-dev python3 lintian python3-debian
 # libFuzzer comes with clang's runtime libraries.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 
