@@ -71,16 +71,18 @@ void closeDescriptorsAbove2(int descriptorLimit)
         close(descriptor);
 }
 
-[[noreturn]] void runProgram(char* const argv[], int descriptorLimit)
+[[noreturn]] void runProgram(char* const argv[], const char* folder, int descriptorLimit)
 {
     closeDescriptorsAbove2(descriptorLimit);
+    if (folder && chdir(folder) != 0)
+        _exit(127);
     execv(argv[0], argv);
     _exit(127);
 }
 
 } // namespace
 
-void startDetached(const std::vector<std::string>& commandLine)
+void startDetached(const std::vector<std::string>& commandLine, const std::string& folder)
 {
     if (commandLine.empty() || commandLine.front().empty())
         return;
@@ -102,7 +104,7 @@ void startDetached(const std::vector<std::string>& commandLine)
         // A session of its own: a hangup or Ctrl+C at our terminal does not reach it.
         setsid();
         if (fork() == 0)
-            runProgram(argv.data(), descriptorLimit);
+            runProgram(argv.data(), folder.empty() ? nullptr : folder.c_str(), descriptorLimit);
         _exit(0);
     }
     while (waitpid(intermediate, nullptr, 0) < 0 && errno == EINTR) {
