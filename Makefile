@@ -10,10 +10,12 @@ FUZZ_BUILD := build-fuzz
 FUZZ_SECONDS ?= 60
 JOBS := $(shell nproc)
 # desktop-file-utils and appstream check the installed desktop files; dpkg-dev gives
-# dpkg-shlibdeps, which works out the Debian package's Depends.
+# dpkg-shlibdeps, which works out the Debian package's Depends. fonts-wine's files are
+# built into the program; qt6-wayland lets it run natively on a Wayland desktop, and
+# weston's headless compositor runs the window tests as a Wayland client.
 APT_PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev libglib2.0-dev \
                 libgtest-dev libgmock-dev libbenchmark-dev fonts-wine \
-                desktop-file-utils appstream dpkg-dev
+                desktop-file-utils appstream dpkg-dev qt6-wayland weston
 # libFuzzer comes with clang's runtime libraries.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 
