@@ -20,11 +20,12 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "wrong architecture"
 depends=$(field Depends)
 names=$(tr ',' '\n' <<<"$depends" | awk '{print $1}')
-# The libraries the program links, as dpkg-shlibdeps names their packages.
-for package in libc6 libstdc++6 libqt6core6 libqt6widgets6; do
+# The libraries the program links, as dpkg-shlibdeps names their packages, and the
+# Wayland platform plugin.
+for package in libc6 libstdc++6 libqt6core6 libqt6widgets6 qt6-wayland; do
     grep -qxF "$package" <<<"$names" || fail "Depends lacks $package: $depends"
 done
-[ "$(field Recommends)" = fonts-wine ] || fail "Recommends is '$(field Recommends)'"
+[ -z "$(field Recommends)" ] || fail "the fonts are built in, yet it recommends '$(field Recommends)'"
 # Package managers show the description as it stands: a summary, then short lines.
 if field Description | awk 'length > 80 { found = 1 } END { exit !found }'; then
     fail "a line of the description is longer than 80 characters"
