@@ -71,16 +71,18 @@ void closeDescriptorsAbove2(int descriptorLimit)
         close(descriptor);
 }
 
-[[noreturn]] void runProgram(char* const argv[], int descriptorLimit)
+[[noreturn]] void runProgram(char* const argv[], const char* folder, int descriptorLimit)
 {
     closeDescriptorsAbove2(descriptorLimit);
+    if (folder && chdir(folder) != 0)
+        _exit(127);
     execv(argv[0], argv);
     _exit(127);
 }
 
 } // namespace
 
-void startDetached(const std::vector<std::string>& commandLine)
+void startDetached(const std::vector<std::string>& commandLine, const std::string& folder)
 {
     if (commandLine.empty() || commandLine.front().empty())
         return;
@@ -90,7 +92,8 @@ void startDetached(const std::vector<std::string>& commandLine)
     for (std::string& argument : arguments)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
-    // The limit is unknown only where there is no limit to speak of.
+    const char* const inFolder = folder.empty() ? nullptr : folder.c_str();
+    // Unknown only where the limit is indeterminate; then the usual one.
     const long openMax = sysconf(_SC_OPEN_MAX);
     const int descriptorLimit =
         openMax > 0 ? static_cast<int>(std::min<long>(openMax, INT_MAX)) : 1024;
@@ -102,7 +105,7 @@ void startDetached(const std::vector<std::string>& commandLine)
         // A session of its own: a hangup or Ctrl+C at our terminal does not reach it.
         setsid();
         if (fork() == 0)
-            runProgram(argv.data(), descriptorLimit);
+            runProgram(argv.data(), inFolder, descriptorLimit);
         _exit(0);
     }
     while (waitpid(intermediate, nullptr, 0) < 0 && errno == EINTR) {

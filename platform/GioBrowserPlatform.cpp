@@ -68,7 +68,8 @@ public:
         if (!program)
             return;
         commandLine.front() = program.get();
-        startDetached(commandLine);
+        const GText folder(g_desktop_app_info_get_string(app.get(), "Path"));
+        startDetached(commandLine, textOrEmpty(folder.get()));
     }
 };
 

@@ -232,6 +232,41 @@ TEST_F(DesktopBrowser, StartsTheCommandLineTheEntrysExecLineMakes)
     EXPECT_EQ(argumentsOf(desktop().runsOnceThereAre(expected.size())), expected);
 }
 
+TEST_F(DesktopBrowser, RunsTheBrowserInTheEntrysFolder)
+{
+    const fs::path entries = desktop().root() / "entries";
+    const fs::path folder = desktop().root() / "work dir";
+    fs::create_directories(entries);
+    fs::create_directories(folder);
+    struct Case
+    {
+        const char* shape;
+        std::string path;   // the entry's Path; none when empty
+        std::string folder; // where the browser runs; empty when it may not run
+    };
+    const Case cases[] = {
+        {"a folder", folder.string(), folder.string()},
+        {"no folder", "", fs::current_path().string()},
+        {"a folder that is not there", (desktop().root() / "gone").string(), ""},
+    };
+    std::vector<std::pair<std::string, std::string>> expected;
+    for (std::size_t number = 0; number < std::size(cases); ++number) {
+        const Case& c = cases[number];
+        const fs::path entry = entries / (std::string(c.shape) + ".desktop");
+        writeFile(entry, entryText("skyvarna-test-browser") +
+                             (c.path.empty() ? "" : "Path=" + c.path + "\n"));
+        const std::string address = "www.example.org/" + std::to_string(number);
+        systemBrowserPlatform().startProgram(entry.string(), address);
+        if (!c.folder.empty())
+            expected.emplace_back(address, c.folder);
+    }
+    std::vector<std::pair<std::string, std::string>> runs;
+    for (const testing::Run& run : desktop().runsOnceThereAre(expected.size()))
+        runs.emplace_back(run.arguments.back(), run.folder);
+    std::sort(runs.begin(), runs.end());
+    EXPECT_EQ(runs, expected);
+}
+
 TEST_F(DesktopBrowser, StartedProgramRunsOnItsOwn)
 {
     desktop().holdRuns();

@@ -28,6 +28,8 @@ Run runOf(const std::string& record)
     std::istringstream descriptors(line.substr(line.find(' ') + 1));
     for (int descriptor; descriptors >> descriptor;)
         run.descriptors.push_back(descriptor);
+    std::getline(in, line);
+    run.folder = line.substr(line.find(' ') + 1);
     while (std::getline(in, line))
         run.arguments.push_back(line);
     return run;

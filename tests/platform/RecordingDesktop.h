@@ -14,6 +14,7 @@ using Arguments = std::vector<std::string>;
 struct Run
 {
     std::vector<int> descriptors; ///< every descriptor the program held when it started
+    std::string folder;           ///< the folder it ran in
     Arguments arguments;          ///< argv[0] included
 
     bool operator==(const Run&) const = default;

@@ -1,7 +1,8 @@
-// Stands in for a browser on Linux: writes the descriptors it holds and its arguments,
-// argv[0] included, one a line, to <pid>.run in the folder SKYVARNA_RECORD_DIR names,
-// then stays while a file "hold" is there (never for long) and writes how it ended to
-// <pid>.end. Each file is renamed into place, so that a reader never sees half of it.
+// Stands in for a browser on Linux: writes the descriptors it holds, the folder it runs
+// in and its arguments, argv[0] included, one a line, to <pid>.run in the folder that
+// SKYVARNA_RECORD_DIR names, then stays while a file "hold" is there (never for long)
+// and writes how it ended to <pid>.end. Each file is renamed into place, so that a
+// reader never sees half of it.
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -42,7 +43,9 @@ int main(int argc, char* argv[])
     const char* folder = std::getenv("SKYVARNA_RECORD_DIR");
     if (!folder)
         return 2;
-    std::string record = openDescriptors() + '\n';
+    char here[4096];
+    std::string record =
+        openDescriptors() + "\nfolder " + (getcwd(here, sizeof here) ? here : "?") + '\n';
     for (int i = 0; i < argc; ++i)
         record += std::string(argv[i]) + '\n';
     const std::string stem = std::string(folder) + '/' + std::to_string(getpid());
