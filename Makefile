@@ -15,10 +15,13 @@ JOBS := $(shell nproc)
 # lintian checks the Debian package as Debian checks its own; python3-debian parses its
 # copyright file, whose format lintian checks only in source packages. libfontconfig-dev:
 # the program reads the font configuration itself, ahead of Qt. python3 runs the
-# generator's census of the tables among the tests.
+# generator's census of the tables among the tests. fonts-wine's files are built into the
+# program; qt6-wayland lets it run natively on a Wayland desktop, and weston's headless
+# compositor runs the window tests as a Wayland client.
 APT_PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev libglib2.0-dev libfontconfig-dev \
                 libgtest-dev libgmock-dev libbenchmark-dev fonts-wine \
-                desktop-file-utils appstream dpkg-dev python3 lintian python3-debian
+                desktop-file-utils appstream dpkg-dev python3 lintian python3-debian \
+                qt6-wayland weston
 # libFuzzer comes with clang's runtime libraries.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 
