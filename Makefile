@@ -86,6 +86,7 @@ bench: bench-deps $(BENCH_BUILD)/build.ninja
 	cmake --build $(BENCH_BUILD) --parallel $(JOBS) --target benchmarks
 	$(BENCH_BUILD)/bench/search_bench
 	$(BENCH_BUILD)/bench/window_bench
+	$(BENCH_BUILD)/bench/scale_bench
 	bench/startup.sh $(BENCH_BUILD)/bench
 
 # Windows: core and platform cross-built with mingw-w64, with googletest built from

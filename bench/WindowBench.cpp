@@ -68,7 +68,7 @@ void measureClick(benchmark::State& state, QPushButton& button, QPushButton* bac
 
 QString rowStartingWith(const Table& table, const std::string& start)
 {
-    for (const std::string& row : table.rows()) {
+    for (const std::string_view row : table.rows()) {
         if (row.starts_with(start))
             return QString::fromLatin1(row);
     }
