@@ -2,16 +2,32 @@
 #include "SkyvarnaApplication.h"
 
 #include "ErrorBox.h"
+#include "FontConfiguration.h"
+#include "ProgramStyle.h"
 
 namespace skyvarna {
 
-SkyvarnaApplication::SkyvarnaApplication(int& argc, char** argv) : QApplication(argc, argv)
+namespace {
+
+// Runs before QApplication's constructor, which starts Qt's font database.
+int& withFontConfiguration(int& argc)
+{
+    useFontConfiguration();
+    return argc;
+}
+
+} // namespace
+
+SkyvarnaApplication::SkyvarnaApplication(int& argc, char** argv)
+    : QApplication(withFontConfiguration(argc), argv)
 {
     // Only the name: a display name would be added to every window's caption.
     setApplicationName(QStringLiteral("Skyvarna"));
     // Names the installed desktop entry, whose icon and name the desktop then shows for
     // the windows (the app id on Wayland).
     setDesktopFileName(QStringLiteral(SKYVARNA_APP_ID));
+    // Before any widget asks for the style, so that the desktop's style is made only once.
+    setStyle(new ProgramStyle);
 }
 
 bool SkyvarnaApplication::notify(QObject* receiver, QEvent* event)

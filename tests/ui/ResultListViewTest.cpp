@@ -3,6 +3,7 @@
 #include "ResultListView.h"
 
 #include "LookupFixture.h"
+#include "RealMouse.h"
 #include "ResultListContract.h"
 
 #include <QKeySequence>
@@ -146,10 +147,14 @@ TEST_F(ResultListViewTest, EveryMouseClickOnARowIsTheUsersSelection)
 TEST_F(ResultListViewTest, ADoubleClickSelectsItsRowFirst)
 {
     QSignalSpy doubleClicks(&list, &ResultListView::doubleClickedByUser);
-    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, rowCentre(3));
+    int selectedAtDoubleClick = -1;
+    QObject::connect(&list, &ResultListView::doubleClickedByUser,
+                     [&] { selectedAtDoubleClick = list.selectedRow(); });
+    fixture::doubleClick(*list.viewport(), rowCentre(3));
     EXPECT_EQ(list.selectedRow(), 3);
+    EXPECT_EQ(selectedAtDoubleClick, 3);
     EXPECT_GE(clicks.count(), 1);
-    EXPECT_EQ(doubleClicks.count(), 1);
+    EXPECT_EQ(doubleClicks.count(), 1) << "one double-click, not one per press";
 }
 
 TEST_F(ResultListViewTest, NavigationKeysMoveTheRowAndRaiseTheClick)
