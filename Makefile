@@ -1,8 +1,11 @@
 # Quick start: `make run` starts the program, `make test` runs every test headless.
 # Both first install the Debian packages that are missing, then configure and build.
-# `make test` runs the tests twice: in build/ and, built with AddressSanitizer and
-# UndefinedBehaviorSanitizer, in build-asan/. `make fuzz` runs the fuzzers (clang) for
-# FUZZ_SECONDS each. `make package` makes the Debian package in build/.
+# `make test` first checks the C++ sources' layout (clang-format), then runs the tests
+# twice: in build/ and, built with AddressSanitizer and UndefinedBehaviorSanitizer, in
+# build-asan/. Every build treats compiler warnings as errors. `make fuzz` runs the
+# fuzzers (clang) for FUZZ_SECONDS each. `make package` makes the Debian package in
+# build/. `make tables` regenerates data/ from the public sources in TABLE_SOURCES (see
+# data/README.md). `make format` lays out the C++ sources as .clang-format says.
 
 BUILD := build
 ASAN_BUILD := build-asan
@@ -10,20 +13,28 @@ FUZZ_BUILD := build-fuzz
 FUZZ_SECONDS ?= 60
 JOBS := $(shell nproc)
 # desktop-file-utils and appstream check the installed desktop files; dpkg-dev gives
-# dpkg-shlibdeps, which works out the Debian package's Depends.
-APT_PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev libglib2.0-dev \
+# dpkg-shlibdeps, which works out the Debian package's Depends, and dpkg-parsechangelog;
+# lintian checks the Debian package as Debian checks its own; python3-debian parses its
+# copyright file, whose format lintian checks only in source packages. libfontconfig-dev:
+# the program reads the font configuration itself, ahead of Qt. python3 runs the
+# generator's census of the tables among the tests. fonts-wine's files are built into the
+# program; qt6-wayland lets it run natively on a Wayland desktop, and weston's headless
+# compositor runs the window tests as a Wayland client. clang-format checks that the C++
+# sources keep the layout of .clang-format.
+APT_PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev libglib2.0-dev libfontconfig-dev \
                 libgtest-dev libgmock-dev libbenchmark-dev fonts-wine \
-                desktop-file-utils appstream dpkg-dev
+                desktop-file-utils appstream dpkg-dev python3 lintian python3-debian \
+                qt6-wayland weston clang-format
 # libFuzzer comes with clang's runtime libraries.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 
 # Only `make bench` needs these: hyperfine times the start-up twins as whole processes,
-# GNU time reads their peak RSS.
+# GNU time reads their peak RSS, valgrind's callgrind counts their instructions.
 BENCH_BUILD := build-bench
-BENCH_PACKAGES := hyperfine time
+BENCH_PACKAGES := hyperfine time valgrind
 
-.PHONY: all deps bench-deps fuzz-deps deps-windows build run test windows test-windows \
-        bench fuzz package
+.PHONY: all deps bench-deps fuzz-deps deps-windows build run test windows test-windows bench \
+        fuzz package tables format format-check
 
 all: build
 
@@ -67,10 +78,20 @@ build: deps $(BUILD)/build.ninja
 run: build
 	./$(BUILD)/ui/skyvarna
 
-test: build $(ASAN_BUILD)/build.ninja
+test: format-check build $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) --parallel $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure --parallel $(JOBS)
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure --parallel $(JOBS)
+
+# The tracked C++ sources in the layout of .clang-format: `make format-check` names every
+# line that differs (and fails), `make format` rewrites them.
+FORMATTED_SOURCES = git ls-files -z '*.cpp' '*.h'
+
+format-check: deps
+	$(FORMATTED_SOURCES) | xargs -0 clang-format --dry-run --Werror
+
+format: deps
+	$(FORMATTED_SOURCES) | xargs -0 clang-format -i
 
 fuzz: deps fuzz-deps $(FUZZ_BUILD)/build.ninja
 	cmake --build $(FUZZ_BUILD) --parallel $(JOBS) --target fuzzers
@@ -79,15 +100,25 @@ fuzz: deps fuzz-deps $(FUZZ_BUILD)/build.ninja
 package: build
 	cd $(BUILD) && cpack
 
-# Benchmarks in a Release build of their own; prints each figure's ratio to its floor.
+# The generator and the facts check run with Debian's python3, which has Debian's
+# unidecode; with the same sources, `git diff data/` shows nothing afterwards.
+TABLE_SOURCES ?= ../shared/data
+TABLE_PACKAGES := python3 python3-unidecode
+
+tables:
+	$(call install_missing,$(TABLE_PACKAGES))
+	/usr/bin/python3 -m tools.make_tables $(TABLE_SOURCES) data --readme data/README.md
+	/usr/bin/python3 -m tools.facts_check $(TABLE_SOURCES) data/code_table.txt \
+	    --readme data/README.md
+
+# Benchmarks in a Release build of their own; prints one table of each figure's ratio to
+# its floor.
 $(BENCH_BUILD)/build.ninja: | deps
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DSKYVARNA_BUILD_BENCH=ON
 
 bench: bench-deps $(BENCH_BUILD)/build.ninja
 	cmake --build $(BENCH_BUILD) --parallel $(JOBS) --target benchmarks
-	$(BENCH_BUILD)/bench/search_bench
-	$(BENCH_BUILD)/bench/window_bench
-	bench/startup.sh $(BENCH_BUILD)/bench
+	bench/run.sh $(BENCH_BUILD)/bench
 
 # Windows: the whole program cross-built with mingw-w64 against a Qt that
 # cmake/windows/build-qt.sh cross-builds once from Debian's qt6-base source package into

@@ -2,7 +2,9 @@
 // the window fonts, with no program behind them: a menu bar of three entries, the
 // search box and the detail line, a list view over as many rows as the code table, five
 // buttons and three pictures. It shows how much of the start-up the controls cost by
-// themselves, and quits after its first frame.
+// themselves, and quits after its first frame, or ends there when its argument says
+// "exit". It is set up as a plain Qt program: a stock application object, nothing read
+// ahead of it.
 #include "FirstFrame.h"
 #include "Fonts.h"
 
@@ -61,6 +63,7 @@ int main(int argc, char** argv)
         label->setPixmap(QPixmap::fromImage(picture));
     }
 
-    skyvarna::bench::showUntilFirstFrame(window, skyvarna::bench::FirstFrameEnd::Quit);
+    skyvarna::bench::showUntilFirstFrame(
+        window, skyvarna::bench::firstFrameEnd(argc == 2 ? argv[1] : nullptr));
     return application.exec();
 }

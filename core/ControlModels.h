@@ -8,7 +8,32 @@
 
 namespace skyvarna {
 
-class TextBoxModel : public TextBox
+/// A control that can hold the keyboard focus. As in a window, one control at a time
+/// holds it: taking it takes it from whichever control held it before.
+class FocusTaker
+{
+public:
+    FocusTaker() = default;
+    FocusTaker(const FocusTaker&) = delete;
+    FocusTaker& operator=(const FocusTaker&) = delete;
+    ~FocusTaker()
+    {
+        if (holder() == this)
+            holder() = nullptr;
+    }
+
+    void takeFocus() { holder() = this; }
+    bool hasFocus() const { return holder() == this; }
+
+private:
+    static const FocusTaker*& holder()
+    {
+        static const FocusTaker* current = nullptr;
+        return current;
+    }
+};
+
+class TextBoxModel : public TextBox, public FocusTaker
 {
 public:
     /// `onChange` runs after every change of the text, as a text box's change event.
@@ -29,16 +54,15 @@ public:
         if (onChange_)
             onChange_();
     }
-    void setFocus() override { focused_ = true; }
-    bool hasFocus() const { return focused_; }
+    void setFocus() override { takeFocus(); }
 
 private:
     std::string text_;
     std::function<void()> onChange_;
-    bool focused_ = false;
 };
 
-class ButtonModel : public Button
+/// A push button; a click by the user gives it the focus before its handler runs.
+class ButtonModel : public Button, public FocusTaker
 {
 public:
     bool isEnabled() const override { return enabled_; }

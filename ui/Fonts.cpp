@@ -1,10 +1,9 @@
-// Loading the window fonts and the fonts each control uses.
+// Loading the built-in window fonts and the fonts each control uses.
 #include "Fonts.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QFontDatabase>
+#include <QResource>
 
 namespace skyvarna {
 
@@ -13,8 +12,7 @@ namespace {
 QFont pixelFont(const QString& family, int pixels, QFont::Weight weight = QFont::Normal)
 {
     // One family only: with a second one, Qt would look up the fallback fonts as it
-    // loads each face, and not just when a character is missing from it. A missing
-    // family is replaced by the font the system puts in its place (fontconfig's sans).
+    // loads each face, and not just when a character is missing from it.
     QFont font;
     font.setFamily(family);
     font.setPixelSize(pixels);
@@ -24,13 +22,18 @@ QFont pixelFont(const QString& family, int pixels, QFont::Weight weight = QFont:
 
 } // namespace
 
-int loadWindowFonts(const QString& directory)
+int loadWindowFonts()
 {
-    const QDir dir(directory);
     int added = 0;
-    for (const char* file : {"ms_sans_serif.ttf", "tahoma.ttf"}) {
-        const QString path = dir.filePath(QString::fromLatin1(file));
-        if (QFile::exists(path) && QFontDatabase::addApplicationFont(path) != -1)
+    for (const char* name : {":/fonts/ms_sans_serif.ttf", ":/fonts/tahoma.ttf"}) {
+        // Stored uncompressed, a font's bytes lie in the program's image for as long as
+        // it runs: the font database reads them there instead of copying the file.
+        const QResource resource(QString::fromLatin1(name));
+        if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+            continue;
+        const QByteArray bytes = QByteArray::fromRawData(
+            reinterpret_cast<const char*>(resource.data()), resource.size());
+        if (QFontDatabase::addApplicationFontFromData(bytes) != -1)
             ++added;
     }
     return added;
@@ -42,9 +45,19 @@ void useWindowFonts()
     QApplication::setFont(windowFont());
 }
 
+QFont windowFont(qreal devicePixelRatio)
+{
+    // The bitmap face holds strikes of 13, 16 and 20 pixels only: at a ratio of 2 its
+    // 13-pixel strike would stand in a 26-pixel cell. Tahoma shares its metrics, as an
+    // outline sans takes a bitmap sans's place on a high-density Windows screen.
+    if (devicePixelRatio == 1.0)
+        return pixelFont(QStringLiteral("MS Sans Serif"), 11);
+    return pixelFont(QStringLiteral("Tahoma"), 11);
+}
+
 QFont windowFont()
 {
-    return pixelFont(QStringLiteral("MS Sans Serif"), 11);
+    return windowFont(qGuiApp->devicePixelRatio());
 }
 
 QFont controlFont()
@@ -55,7 +68,7 @@ QFont controlFont()
 QFont detailFont()
 {
     // The regular face drawn bold: fonts-wine's Tahoma Bold strokes no heavier than its
-    // regular face, so the detail line looked plain. That file is not even loaded, and a
+    // regular face, so the detail line looked plain. That file is not built in, and a
     // Tahoma Bold installed on the system is passed over too.
     QFont font = pixelFont(QStringLiteral("Tahoma"), 13, QFont::Bold);
     font.setStyleName(QStringLiteral("Regular"));

@@ -1,26 +1,27 @@
-// The fonts of the two windows. Debian's fonts-wine ships files metric-compatible with
-// "MS Sans Serif" and "Tahoma"; without them every font falls back to the system's sans.
+// The fonts of the two windows. The program carries its own "MS Sans Serif" and "Tahoma"
+// (fonts-wine's files, built in), so that every text is drawn in the face it was laid
+// out for, whatever the system has installed.
 #pragma once
 
 #include <QFont>
-#include <QString>
 
 namespace skyvarna {
 
-/// Where Debian's fonts-wine puts its font files.
-inline constexpr char kWineFontDirectory[] = "/usr/share/wine/fonts";
+/// Adds the built-in "MS Sans Serif" and "Tahoma" to the application's fonts, read in
+/// place from the program's image. Returns how many faces were added.
+int loadWindowFonts();
 
-/// Adds the "MS Sans Serif" and "Tahoma" files of `directory` to the application's
-/// fonts; a missing file is skipped. Returns how many files were added.
-int loadWindowFonts(const QString& directory = QString::fromLatin1(kWineFontDirectory));
-
-/// Adds the window fonts from fonts-wine's folder and makes the window font the
-/// application's, for the menus, the tooltips and the error box too. Called once, before
-/// any window is made: a control lays out its text in the application's font while it is
-/// made, so that font is loaded only if it differs from the window font.
+/// Adds the built-in fonts and makes the window font the application's, for the menus,
+/// the tooltips and the error box too. Called once, after the application object and
+/// before any window is made: a control lays out its text in the application's font
+/// while it is made, so that font is loaded only if it differs from the window font.
 void useWindowFonts();
 
-/// "MS Sans Serif", 11 pixels: the window font, used by the search box and the lists.
+/// The window font, used by the search box and the lists: at a device pixel ratio of 1
+/// "MS Sans Serif", 11 pixels, whose bitmap strike is drawn pixel for pixel; at any other
+/// ratio, which that face cannot be drawn at, "Tahoma" of the same size.
+QFont windowFont(qreal devicePixelRatio);
+/// The window font for the screens of this run (the highest ratio among them).
 QFont windowFont();
 /// "Tahoma", 11 pixels: the buttons and the About window's labels.
 QFont controlFont();

@@ -24,6 +24,12 @@ protected:
         EXPECT_EQ(lookup.Edit1.text(), "");
         EXPECT_TRUE(lookup.Edit1.hasFocus());
     }
+    /// A click by the user: the button takes the focus, then its handler runs.
+    void click(ButtonModel& button, void (LookupModes::*handler)())
+    {
+        button.takeFocus();
+        (lookup.modes.*handler)();
+    }
 
     fixture::Lookup lookup;
     int searches = 0;
@@ -32,6 +38,7 @@ protected:
 TEST_F(LookupModesTest, StartsInByCodeModeWithoutRunningASearch)
 {
     lookup.Edit1.setOnChange([this] { ++searches; });
+    ASSERT_FALSE(lookup.Edit1.hasFocus());
     lookup.modes.FormShow();
     expectMode(Mode::ByCode, lookup.tables.codeTable);
     EXPECT_EQ(lookup.Edit2.text(), "AAE : Annaba, Algeria : Les Salines ");
@@ -42,16 +49,16 @@ TEST_F(LookupModesTest, EachButtonSwitchesAndClearsTheSearch)
 {
     lookup.modes.FormShow();
     lookup.Edit1.setText("fr");
-    lookup.modes.Button3Click();
+    click(lookup.Button3, &LookupModes::Button3Click);
     expectMode(Mode::ByName, lookup.tables.nameTable);
     EXPECT_EQ(lookup.Edit2.text(), "Aalborg, Denmark (AAL) - Aalborg");
     lookup.Edit1.setText("ko");
-    lookup.modes.Button4Click();
+    click(lookup.Button4, &LookupModes::Button4Click);
     expectMode(Mode::Airline, lookup.tables.airlineTable);
-    lookup.modes.Button2Click();
+    click(lookup.Button2, &LookupModes::Button2Click);
     expectMode(Mode::ByCode, lookup.tables.codeTable);
-    lookup.modes.Button4Click();
-    lookup.modes.Button3Click();
+    click(lookup.Button4, &LookupModes::Button4Click);
+    click(lookup.Button3, &LookupModes::Button3Click);
     expectMode(Mode::ByName, lookup.tables.nameTable);
 }
 
@@ -72,6 +79,7 @@ TEST_F(LookupModesTest, AMenuCommandOnTheCurrentModeReloadsIt)
         (lookup.modes.*button)();
         lookup.Edit1.setText("A");
         lookup.ListBox1.selectRow(3);
+        lookup.Edit2.setFocus(); // a menu command leaves the focus where it was
         (lookup.modes.*menu)();
         expectMode(mode, *rows);
     }
@@ -132,7 +140,7 @@ public:
     }
     void replaceRows(const Table& table) override
     {
-        journal_.push_back("rows " + table.row(0).substr(0, 3));
+        journal_.push_back("rows " + std::string(table.row(0).substr(0, 3)));
         ResultListModel::replaceRows(table);
     }
     void beginUpdate() override { journal_.push_back("begin"); }

@@ -70,8 +70,12 @@ TEST_F(BuiltInTablesWindowTest, TheOtherModesShowTheirFirstRows)
     EXPECT_EQ(list().selectedRow(), 0);
 
     QTest::mouseClick(&button("Button4"), Qt::LeftButton);
+    ASSERT_EQ(detail(), "AAA - Air Alps Aviation  www.airalps.at");
     QTest::mouseClick(&button("Button5"), Qt::LeftButton);
-    EXPECT_EQ(opened, std::vector<std::string>{AirlineURL(row(0))});
+    QTest::keyClicks(&Edit1(), QStringLiteral("aer lingus"));
+    ASSERT_EQ(detail(), "Aer Lingus  www.aerlingus.com/");
+    QTest::mouseClick(&button("Button5"), Qt::LeftButton);
+    EXPECT_EQ(opened, (std::vector<std::string>{"www.airalps.at", "www.aerlingus.com/"}));
 }
 
 } // namespace

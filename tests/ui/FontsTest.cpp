@@ -1,10 +1,11 @@
-// The window fonts: the fonts-wine files when present, the system's sans otherwise.
+// The window fonts: the built-in faces, the stand-in face where the bitmap face cannot be
+// drawn, and a detail line that stays bold at every scale.
 #include "Fonts.h"
 
-#include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QTemporaryDir>
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace skyvarna {
@@ -23,22 +24,17 @@ std::vector<FontCase> fontCases()
 {
     return {
         // A bitmap font: its 11-pixel characters stand in a 13-pixel cell, as on Windows.
-        {"window", windowFont(), "MS Sans Serif", 13, false},
+        {"window at 1x", windowFont(1.0), "MS Sans Serif", 13, false},
+        {"window at 1.25x", windowFont(1.25), "Tahoma", 11, false},
+        {"window at 2x", windowFont(2.0), "Tahoma", 11, false},
         {"control", controlFont(), "Tahoma", 11, false},
         {"detail", detailFont(), "Tahoma", 13, true},
         {"memo", memoFont(), "Tahoma", 9, false},
     };
 }
 
-bool wineFontsInstalled()
+TEST(Fonts, ResolveToTheBuiltInFacesWithTheirPixelSizes)
 {
-    return QDir(QString::fromLatin1(kWineFontDirectory)).exists(QStringLiteral("tahoma.ttf"));
-}
-
-TEST(Fonts, ResolveToTheWineFilesWithTheirPixelSizes)
-{
-    if (!wineFontsInstalled())
-        GTEST_SKIP() << "fonts-wine is not installed";
     for (const FontCase& c : fontCases()) {
         SCOPED_TRACE(c.use);
         const QFontInfo info(c.font);
@@ -48,30 +44,56 @@ TEST(Fonts, ResolveToTheWineFilesWithTheirPixelSizes)
     }
 }
 
-TEST(Fonts, FallBackToTheSystemSansWithoutTheFiles)
+TEST(Fonts, TheBuiltInFacesAreAddedWithoutAnyInstalledFont)
 {
     QFontDatabase::removeAllApplicationFonts();
-    const QString systemSans =
-        QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family();
-    for (const FontCase& c : fontCases()) {
-        SCOPED_TRACE(c.use);
-        if (QFontDatabase::hasFamily(QString::fromLatin1(c.family)))
-            continue; // installed system-wide: nothing to fall back from
-        const QFontInfo info(c.font);
-        EXPECT_EQ(info.family(), systemSans);
-        EXPECT_EQ(info.pixelSize(), c.font.pixelSize());
-        EXPECT_EQ(info.bold(), c.bold);
+    for (const char* family : {"MS Sans Serif", "Tahoma"}) {
+        SCOPED_TRACE(family);
+        if (QFontDatabase::hasFamily(QString::fromLatin1(family)))
+            continue; // installed system-wide as well
+        QFont font;
+        font.setFamily(QString::fromLatin1(family));
+        EXPECT_NE(QFontInfo(font).family(), QString::fromLatin1(family)) << "removed";
     }
-    if (wineFontsInstalled()) {
-        EXPECT_EQ(loadWindowFonts(), 2);
-    }
+    EXPECT_EQ(loadWindowFonts(), 2);
+    EXPECT_TRUE(QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif")));
+    EXPECT_TRUE(QFontDatabase::hasFamily(QStringLiteral("Tahoma")));
+    EXPECT_FALSE(QFontDatabase::isSmoothlyScalable(QStringLiteral("MS Sans Serif")))
+        << "the window face at 1x is a bitmap face";
+    EXPECT_TRUE(QFontDatabase::isSmoothlyScalable(QStringLiteral("Tahoma")));
 }
 
-TEST(Fonts, LoadingFromAFolderWithoutTheFilesAddsNothing)
+/// How many pixels `font` inks when `text` is drawn at `ratio` device pixels a pixel.
+int inkedPixels(const QFont& font, const QString& text, qreal ratio)
 {
-    const QTemporaryDir empty;
-    EXPECT_EQ(loadWindowFonts(empty.path()), 0);
-    EXPECT_EQ(loadWindowFonts(empty.filePath(QStringLiteral("missing"))), 0);
+    QImage image(QSize(400, 40) * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(4, 28), text);
+    painter.end();
+    int inked = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            inked += qGray(image.pixel(x, y)) < 128;
+    return inked;
+}
+
+TEST(Fonts, TheDetailLineIsVisiblyBoldAtEveryScale)
+{
+    const QString row = QStringLiteral("FRA : Frankfurt, Germany : Frankfurt");
+    QFont regular = detailFont();
+    regular.setWeight(QFont::Normal);
+    for (const qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0}) {
+        SCOPED_TRACE(ratio);
+        const int bold = inkedPixels(detailFont(), row, ratio);
+        const int plain = inkedPixels(regular, row, ratio);
+        // Hinted at 1x, each 1-pixel stem becomes 2 pixels wide; unhinted above, each stem
+        // grows by a fixed share of the size.
+        EXPECT_GT(bold, plain * 6 / 5) << "bold inks at least a fifth more";
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The commands of the lookup window: the three modes through their buttons and the
 // menu, the web links in each mode, and "About..".
 #include "LookupWindowFixture.h"
+#include "RealMouse.h"
 #include "Unit1.h"
 
 #include <QMenuBar>
@@ -105,7 +106,7 @@ TEST_F(WebLinksThroughTheWindow, GotoUrlAndADoubleClickOpenTheAirlinesAddress)
     QTest::mouseClick(&button("Button4"), Qt::LeftButton);
     QTest::mouseClick(&button("Button5"), Qt::LeftButton);
     const QPoint third = list().visualRect(list().model()->index(2, 0)).center();
-    QTest::mouseDClick(list().viewport(), Qt::LeftButton, {}, third);
+    doubleClick(*list().viewport(), third);
     QTest::keyClicks(&Edit1(), QStringLiteral("air t"));
     QTest::mouseClick(&button("Button5"), Qt::LeftButton);
     EXPECT_EQ(opened, (std::vector<std::string>{"www.airalps.at", "www.airnewzealand.co.nz/",
@@ -115,9 +116,9 @@ TEST_F(WebLinksThroughTheWindow, GotoUrlAndADoubleClickOpenTheAirlinesAddress)
 TEST_F(WebLinksThroughTheWindow, OutsideAirlineModeADoubleClickOpensNothing)
 {
     const QPoint third = list().visualRect(list().model()->index(2, 0)).center();
-    QTest::mouseDClick(list().viewport(), Qt::LeftButton, {}, third);
+    doubleClick(*list().viewport(), third);
     QTest::mouseClick(&button("Button3"), Qt::LeftButton);
-    QTest::mouseDClick(list().viewport(), Qt::LeftButton, {}, third);
+    doubleClick(*list().viewport(), third);
     EXPECT_TRUE(opened.empty());
     EXPECT_EQ(detail(), row(2)) << "the clicks still select";
 }

@@ -30,7 +30,7 @@ installed='C:\users\'"$(basename "$user_dir")"'\AppData\Local\Programs\Skyvarna'
 cd "$WINEPREFIX/drive_c"
 start_program "$installed\\Skyvarna.exe"
 window=$(window_titled "$LOOKUP_TITLE") || fail "the installed program opened no window"
-keys "$window" alt+i x
+click_exit "$window"
 expect_clean_exit
 cd "$scratch"
 

@@ -35,6 +35,13 @@ keys() {
     xdotool key --delay 80 "$@"
 }
 
+# Clicks the lookup window $1's "Exit" button with the mouse: the button's middle in the
+# client area of 534 x 379 pixels, which stands below the menu bar.
+click_exit() {
+    height=$(xdotool getwindowgeometry --shell "$1" | sed -n 's/^HEIGHT=//p')
+    xdotool mousemove --window "$1" 491 $((height - 379 + 275)) click 1
+}
+
 # Starts the Windows program $1 (a Windows or a Unix path) under Wine, in the
 # background; its process id is in $program.
 start_program() {
@@ -42,8 +49,17 @@ start_program() {
     program=$!
 }
 
-# Waits for the program started last to end and checks that it ended with code 0.
+# Waits for the program started last to end and checks that it ended with code 0; one
+# still running after a minute is ended, and fails the test.
 expect_clean_exit() {
+    for _ in $(seq 600); do
+        kill -0 "$program" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$program" 2>/dev/null; then
+        kill "$program"
+        fail "the program did not end"
+    fi
     status=0
     wait "$program" || status=$?
     [ "$status" -eq 0 ] || fail "the program ended with code $status"

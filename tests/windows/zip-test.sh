@@ -32,8 +32,9 @@ keys "$window" shift+Tab shift+Tab shift+Tab space
 expect_clean_exit
 
 # A stand-in browser registered for web pages records the address it is given. In the
-# airline list, "Goto URL" (the last Tab stop) opens the selected airline's site; the
-# menu's Exit ends the program.
+# airline list, "Goto URL" (the fifth Tab stop: "Air Companies" is off) opens the
+# selected airline's site. The started browser takes the activation from the window; a
+# click on "Exit" ends the program.
 record=$scratch/opened.txt
 wine reg add 'HKCR\htmlfile\shell\open\command' /ve /f \
     /d "\"$(winepath -w "$browser")\" \"%1\"" >/dev/null 2>&1
@@ -49,6 +50,6 @@ for _ in $(seq 100); do
 done
 [ -f "$record" ] || fail "\"Goto URL\" started no browser"
 grep -q 'lufthansagroup\.com' "$record" || fail "the browser was given \"$(cat "$record")\""
-keys "$window" alt+i x
+click_exit "$window"
 expect_clean_exit
 echo "zip: the window searched, opened the browser and ended with code 0"

@@ -1,0 +1,68 @@
+// The program's style: the desktop's style, the overflow icon of the menu bar read only
+// when it is drawn and then the same as the desktop style's.
+#include "ProgramStyle.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace skyvarna {
+namespace {
+
+QImage pixels(const QIcon& icon, int size)
+{
+    return icon.pixmap(size, size).toImage();
+}
+
+TEST(ProgramStyle, IsTheApplicationsStyleOverTheDesktopsOwn)
+{
+    auto* style = qobject_cast<ProgramStyle*>(QApplication::style());
+    ASSERT_NE(style, nullptr);
+    ASSERT_NE(style->baseStyle(), nullptr);
+    EXPECT_FALSE(style->baseStyle()->name().isEmpty());
+}
+
+TEST(ProgramStyle, DrawsTheOverflowIconAsTheDesktopStyleDoes)
+{
+    ProgramStyle style;
+    const QIcon deferred = style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    const QIcon original =
+        style.baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    ASSERT_FALSE(original.isNull());
+    EXPECT_FALSE(deferred.isNull());
+    EXPECT_EQ(deferred.availableSizes(), original.availableSizes());
+    for (const int size : {8, 16, 24, 32}) {
+        SCOPED_TRACE(size);
+        EXPECT_EQ(deferred.actualSize(QSize(size, size)), original.actualSize(QSize(size, size)));
+        EXPECT_EQ(pixels(deferred, size), pixels(original, size));
+    }
+}
+
+TEST(ProgramStyle, TheMenuBarsOverflowButtonShowsTheIcon)
+{
+    QMenuBar bar;
+    for (int i = 0; i < 12; ++i)
+        bar.addAction(QStringLiteral("Command %1").arg(i));
+    bar.resize(80, 30);
+    auto* overflow = bar.findChild<QToolButton*>();
+    ASSERT_NE(overflow, nullptr);
+    const QIcon original = qobject_cast<ProgramStyle*>(QApplication::style())
+                               ->baseStyle()
+                               ->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    EXPECT_EQ(pixels(overflow->icon(), 16), pixels(original, 16));
+}
+
+TEST(ProgramStyle, OtherIconsAreTheDesktopStyles)
+{
+    ProgramStyle style;
+    for (const QStyle::StandardPixmap icon :
+         {QStyle::SP_MessageBoxCritical, QStyle::SP_TitleBarCloseButton, QStyle::SP_ArrowDown}) {
+        SCOPED_TRACE(icon);
+        EXPECT_EQ(pixels(style.standardIcon(icon), 16),
+                  pixels(style.baseStyle()->standardIcon(icon), 16));
+    }
+}
+
+} // namespace
+} // namespace skyvarna
