@@ -96,11 +96,13 @@ TEST_F(AboutWindowTest, OnlyTheOkButtonClosesFromTheKeyboard)
     }
 }
 
-TEST_F(AboutWindowTest, ClickingOkOrTheCloseBoxEndsTheShowingAndKeepsTheWindow)
+TEST_F(AboutWindowTest, OkTheCloseBoxAndAltF4EndTheShowingAndKeepTheWindow)
 {
     EXPECT_TRUE(
         showModalAnd([&] { QTest::mouseClick(control<QPushButton>("Button1"), Qt::LeftButton); }));
     EXPECT_TRUE(showModalAnd([&] { form.windowHandle()->close(); }));
+    EXPECT_TRUE(
+        showModalAnd([&] { QTest::keyClick(form.windowHandle(), Qt::Key_F4, Qt::AltModifier); }));
     // Hidden, not destroyed: it shows again.
     EXPECT_TRUE(showModalAnd([&] {
         EXPECT_TRUE(form.isVisible());

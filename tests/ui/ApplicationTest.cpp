@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QWheelEvent>
+#include <QWindow>
 #include <stdexcept>
 
 namespace skyvarna::fixture {
@@ -116,13 +117,24 @@ TEST_F(ExitTest, EveryWayOfClosingTheWindowEndsTheEventLoopWithZero)
              button("Button1").setFocus();
              QTest::keyClick(&button("Button1"), Qt::Key_Space);
          }},
-        {"close box", [this] { form.close(); }},
+        // The window system's request to close, as from the close box or its Close.
+        {"close box", [this] { form.windowHandle()->close(); }},
+        {"Alt+F4", [this] { QTest::keyClick(form.windowHandle(), Qt::Key_F4, Qt::AltModifier); }},
+        {"Exit menu item from the keyboard",
+         [this] {
+             QTest::keyClick(form.windowHandle(), Qt::Key_I, Qt::AltModifier);
+             QTest::keyClick(form.windowHandle(), Qt::Key_X);
+         }},
     };
     for (const auto& w : ways) {
         SCOPED_TRACE(w.way);
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
         QTimer::singleShot(0, w.close);
+        // A way that fails leaves the window open: the loop ends with 1 instead of hanging.
+        QTimer failed;
+        failed.callOnTimeout([] { QCoreApplication::exit(1); });
+        failed.start(std::chrono::seconds(10));
         EXPECT_EQ(QApplication::exec(), 0);
         EXPECT_FALSE(form.isVisible());
     }
