@@ -2,7 +2,8 @@
 # Both first install the Debian packages that are missing, then configure and build.
 # `make test` runs the tests twice: in build/ and, built with AddressSanitizer and
 # UndefinedBehaviorSanitizer, in build-asan/. `make fuzz` runs the fuzzers (clang) for
-# FUZZ_SECONDS each. `make package` makes the Debian package in build/.
+# FUZZ_SECONDS each. `make package` makes the Debian package in build/. `make tables`
+# regenerates data/ from the public sources in TABLE_SOURCES (see data/README.md).
 
 BUILD := build
 ASAN_BUILD := build-asan
@@ -10,11 +11,14 @@ FUZZ_BUILD := build-fuzz
 FUZZ_SECONDS ?= 60
 JOBS := $(shell nproc)
 # desktop-file-utils and appstream check the installed desktop files; dpkg-dev gives
-# dpkg-shlibdeps, which works out the Debian package's Depends. libfontconfig-dev: the
-# program reads the font configuration itself, ahead of Qt.
+# dpkg-shlibdeps, which works out the Debian package's Depends, and dpkg-parsechangelog;
+# lintian checks the Debian package as Debian checks its own; python3-debian parses its
+# copyright file, whose format lintian checks only in source packages. libfontconfig-dev:
+# the program reads the font configuration itself, ahead of Qt. python3 runs the
+# generator's census of the tables among the tests.
 APT_PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev libglib2.0-dev libfontconfig-dev \
                 libgtest-dev libgmock-dev libbenchmark-dev fonts-wine \
-                desktop-file-utils appstream dpkg-dev
+                desktop-file-utils appstream dpkg-dev python3 lintian python3-debian
 # libFuzzer comes with clang's runtime libraries.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 
@@ -23,7 +27,8 @@ FUZZ_PACKAGES := clang libclang-rt-14-dev
 BENCH_BUILD := build-bench
 BENCH_PACKAGES := hyperfine time
 
-.PHONY: all deps bench-deps fuzz-deps deps-windows build run test test-windows bench fuzz package
+.PHONY: all deps bench-deps fuzz-deps deps-windows build run test test-windows bench fuzz package \
+        tables
 
 all: build
 
@@ -78,6 +83,17 @@ fuzz: deps fuzz-deps $(FUZZ_BUILD)/build.ninja
 
 package: build
 	cd $(BUILD) && cpack
+
+# The generator and the facts check run with Debian's python3, which has Debian's
+# unidecode; with the same sources, `git diff data/` shows nothing afterwards.
+TABLE_SOURCES ?= ../shared/data
+TABLE_PACKAGES := python3 python3-unidecode
+
+tables:
+	$(call install_missing,$(TABLE_PACKAGES))
+	/usr/bin/python3 -m tools.make_tables $(TABLE_SOURCES) data --readme data/README.md
+	/usr/bin/python3 -m tools.facts_check $(TABLE_SOURCES) data/code_table.txt \
+	    --readme data/README.md
 
 # Benchmarks in a Release build of their own; prints each figure's ratio to its floor.
 $(BENCH_BUILD)/build.ninja: | deps

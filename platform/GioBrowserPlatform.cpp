@@ -1,9 +1,11 @@
 // The Linux platform: the desktop's default application for text/html stands in for the
-// registered open command, and a detached start for the shell's.
+// registered open command, and starting its desktop entry the way the desktop does for
+// the shell's start request.
 #include "BrowserPlatform.h"
+#include "DesktopCommandLine.h"
 #include "DetachedStart.h"
 
-#include <algorithm>
+#include <gio/gdesktopappinfo.h>
 #include <gio/gio.h>
 #include <memory>
 #include <string_view>
@@ -21,61 +23,53 @@ struct GFreeRelease
     void operator()(gchar* text) const { g_free(text); }
 };
 using AppInfo = std::unique_ptr<GAppInfo, GObjectRelease>;
+using DesktopAppInfo = std::unique_ptr<GDesktopAppInfo, GObjectRelease>;
 using GText = std::unique_ptr<gchar, GFreeRelease>;
 
-// An Exec line split into its program and what follows it, the leading blank included.
-// The program may be quoted; inside the quotes a backslash escapes the next character.
-struct ExecLine
+std::string textOrEmpty(const char* text)
 {
-    std::string program;
-    std::string_view arguments;
-};
-
-ExecLine splitExecLine(std::string_view exec)
-{
-    std::size_t at = std::min(exec.find_first_not_of(' '), exec.size());
-    if (at == exec.size() || exec[at] != '"') {
-        const std::size_t blank = std::min(exec.find(' ', at), exec.size());
-        return {std::string(exec.substr(at, blank - at)), exec.substr(blank)};
-    }
-    std::string program;
-    for (++at; at < exec.size() && exec[at] != '"'; ++at) {
-        if (exec[at] == '\\' && at + 1 < exec.size())
-            ++at;
-        program += exec[at];
-    }
-    // An unclosed quote leaves no program.
-    if (at == exec.size())
-        return {};
-    return {program, exec.substr(at + 1)};
+    return text ? text : "";
 }
 
 class GioBrowserPlatform final : public BrowserPlatform
 {
 public:
-    // Written as a registered command is: the program's absolute path in double
-    // quotes, then the rest of its Exec line.
+    // The default entry's file in double quotes, the place of a registered command's
+    // program; a file name with a quote in it could not be cut out again.
     std::string readHtmlOpenCommand() override
     {
         const AppInfo app(g_app_info_get_default_for_type("text/html", FALSE));
-        if (!app)
+        if (!app || !G_IS_DESKTOP_APP_INFO(app.get()))
             return {};
-        // GIO's own executable name is cut at the first blank, quotes and all.
-        const char* exec = g_app_info_get_commandline(app.get());
-        if (!exec)
+        const std::string file =
+            textOrEmpty(g_desktop_app_info_get_filename(G_DESKTOP_APP_INFO(app.get())));
+        if (file.empty() || file.find('"') != std::string::npos)
             return {};
-        const ExecLine line = splitExecLine(exec);
-        if (line.program.empty())
-            return {};
-        const GText program(g_find_program_in_path(line.program.c_str()));
-        if (!program)
-            return {};
-        return '"' + std::string(program.get()) + '"' + std::string(line.arguments);
+        return '"' + file + '"';
     }
 
+    // The entry is read anew, so that an entry changed since the default was looked up
+    // is started as it now stands; one that is gone or broken starts nothing.
     void startProgram(const std::string& programPath, const std::string& parameter) override
     {
-        startDetached(programPath, parameter);
+        const DesktopAppInfo app(g_desktop_app_info_new_from_filename(programPath.c_str()));
+        if (!app)
+            return;
+        const GText icon(g_desktop_app_info_get_string(app.get(), "Icon"));
+        const DesktopEntryFields entry{textOrEmpty(icon.get()),
+                                       textOrEmpty(g_app_info_get_name(G_APP_INFO(app.get()))),
+                                       programPath};
+        std::vector<std::string> commandLine = commandLineFromExec(
+            textOrEmpty(g_app_info_get_commandline(G_APP_INFO(app.get()))), parameter, entry);
+        if (commandLine.empty())
+            return;
+        // A program without a path is looked for as the desktop looks for it, in PATH.
+        const GText program(g_find_program_in_path(commandLine.front().c_str()));
+        if (!program)
+            return;
+        commandLine.front() = program.get();
+        const GText folder(g_desktop_app_info_get_string(app.get(), "Path"));
+        startDetached(commandLine, textOrEmpty(folder.get()));
     }
 };
 

@@ -2,12 +2,8 @@
 
 import re
 
-import census
-from sources import ascii_text, read_caret, spread
-
-AIRLINE_ROWS = 707
-TOTAL_BYTES = 26450
-LONGEST_ROW = 103
+from . import census
+from .sources import ascii_text, read_caret, spread
 
 # Airlines whose rows stand as written here: (name, address, where the address is from).
 # "unverified" marks an address that no source at hand confirms.
@@ -57,12 +53,6 @@ HAND_SOURCE_NAMES = {"Air Alps", "ABA Air", "Angel Air", "British Midland Airway
                      "Aerovias DAP", "LAN Express", "Avianca", "Lufthansa Regional", "KLM",
                      "Aerocaribe"}
 
-# Rows whose address was reshaped, by reason, for data/README.md.
-NOTES = {}
-
-FIRST_KEY = census.airline_key("AAA - Air Alps Aviation")
-LAST_KEY = census.airline_key("Zircon Airways Benin")
-
 
 def strip_scheme(url):
     return re.sub(r"^https?://", "", url.strip())
@@ -96,8 +86,19 @@ def kind(name):
     return "plain"
 
 
-def candidates(data):
-    """Airlines with an address from Wikidata (then Wikipedia), by flight frequency."""
+def hand_figures():
+    """The census figures of the rows written by hand, the share of the table's they hold."""
+    figures = {}
+    census.airline_figures([f"{n}  {a}" for n, a, _ in HAND_ROWS], figures)
+    return figures
+
+
+def candidates(data, stated):
+    """Airlines with an address from Wikidata (then Wikipedia), by flight frequency; their
+    names sort between the first and the last name, their lengths stay within the table's
+    and only a hand row's address is as long as the longest."""
+    first_key = census.airline_key(stated["airline: first name"])
+    last_key = census.airline_key(stated["airline: last name"])
     by_icao, by_iata = ranks(data)
     seen = {}
     for source in ("optd_airlines_websites_wkdt.csv", "optd_airlines_websites.csv"):
@@ -108,11 +109,11 @@ def candidates(data):
                     not re.fullmatch(r"[A-Za-z0-9./:?=&_%~+-]+", url):
                 continue
             if " " in url or "www" in name.lower() or "www" in url[3:] or \
-                    not 7 <= len(url) <= 72 or not 3 <= len(name) <= 41 or \
-                    not 16 <= len(name) + 2 + len(url) <= LONGEST_ROW:
+                    not fits_address(url, stated) or not fits_names(name, stated) or \
+                    not fits_rows(f"{name}  {url}", stated):
                 continue
             key = census.airline_key(name)
-            if key <= FIRST_KEY or key >= LAST_KEY or not re.match(r"[A-Za-z]", name):
+            if key <= first_key or key >= last_key or not re.match(r"[A-Za-z]", name):
                 continue
             freq = by_icao.get(r.get("3char_code"), 0) or by_iata.get(r.get("2char_code"), 0)
             seen.setdefault(name, []).append((freq, url))
@@ -128,15 +129,35 @@ def candidates(data):
     return out
 
 
-def build(data):
-    NOTES.clear()
+def fits_address(url, stated):
+    return stated["airline: shortest address"] <= len(url) < stated["airline: longest address"]
+
+
+def fits_names(name, stated):
+    return stated["airline: shortest name"] <= len(name) <= stated["airline: longest name"]
+
+
+def fits_rows(row, stated):
+    return stated["airline: shortest row"] <= len(row) <= stated["airline: longest row"]
+
+
+def build(data, stated):
+    """The airline rows in order, and the rows whose name or address was reshaped, by
+    reason (for data/README.md)."""
+    notes = {}
     hand = [(n, a) for n, a, _ in HAND_ROWS]
     taken = {census.airline_key(n) for n, _ in hand}
-    need = {"capitals": 14 - 3, "dash": 9 - 5, "parentheses": 3 - 1, "small": 0}
-    doubled_left = 5
+    # Rows of each irregular kind of name, and doubled names, beside the hand rows'.
+    by_hand = hand_figures()
+    need = {kind: stated[figure] - by_hand[figure] for kind, figure in (
+        ("capitals", "airline: names in capitals only"),
+        ("dash", "airline: names with ' - '"),
+        ("parentheses", "airline: names ending in a parenthesised abbreviation"),
+        ("small", "airline: names beginning with a small letter"))}
+    doubled_left = stated["airline: names in two rows"] - by_hand["airline: names in two rows"]
     rows = list(hand)
     pool = []
-    for freq, name, urls in candidates(data):
+    for freq, name, urls in candidates(data, stated):
         key = census.airline_key(name)
         if key in taken:
             continue
@@ -146,7 +167,7 @@ def build(data):
         if k == "short long" and need["dash"] > 0:
             first, rest = name.split(" ", 1)
             name, k = first + " - " + rest, "dash"
-            NOTES.setdefault("' - ' written between the short and the long name", []).append(name)
+            notes.setdefault("' - ' written between the short and the long name", []).append(name)
         elif k == "short long":
             k = "plain"
         if k != "plain":
@@ -167,28 +188,29 @@ def build(data):
         if urls[0].startswith("www.") or "www" not in urls[0]:
             pool.append((name, urls[0]))
             taken.add(key)
-    rows = choose_pool(rows, pool)
+    rows = choose_pool(rows, pool, stated, notes)
     text = [f"{n}  {a}" for n, a in rows]
     # Names that compare equal: the one without hyphen first, then by address.
     text.sort(key=lambda r: (census.airline_key(r.split("  ")[0]), r.split("  ")[0].count("-"),
                              census.as_bytes(r)))
-    return text
+    return text, notes
 
 
 def host_only(address):
     return "/" not in address.rstrip("/")
 
 
-def choose_pool(rows, pool):
+def choose_pool(rows, pool, stated, notes):
     """Fills the table from the pool: the addresses without "www" first, then the plain
     ones by rank; then the irregular forms, the trailing slashes, the lengths and bytes."""
     bare = [r for r in pool if not r[1].startswith("www") and not re.match(r"\d", r[1])]
     www = [r for r in pool if r[1].startswith("www.")]
-    no_www_left = 16 - sum("www" not in a for _, a in rows) - 1  # one more is "ww."
-    rows = rows + bare[:no_www_left]
+    no_www_left = stated["airline: rows without www"] - sum("www" not in a for _, a in rows) - 1
+    rows = rows + bare[:no_www_left]  # and one more row, below, is "ww."
     fixed = len(rows)
-    rows += www[: AIRLINE_ROWS - len(rows)]
-    spare = www[AIRLINE_ROWS - fixed:]
+    table_rows = stated["airline: rows"]
+    rows += www[: table_rows - len(rows)]
+    spare = www[table_rows - fixed:]
     # A few addresses lose a letter of their punctuation: "ww." for "www.", a comma.
     # They go to the least flown airlines of the pool, whose rows stand last.
     movable = [i for i in range(fixed, len(rows)) if host_only(rows[i][1])]
@@ -196,11 +218,13 @@ def choose_pool(rows, pool):
     i, j = movable[0], movable[1]
     rows[i] = (rows[i][0], rows[i][1][1:])
     rows[j] = (rows[j][0], "www," + rows[j][1][4:])
-    NOTES["address begins with only two w's (one w left out)"] = [f"{rows[i][0]}  {rows[i][1]}"]
-    NOTES["a comma for the dot after www"] = [f"{rows[j][0]}  {rows[j][1]}"]
+    notes["address begins with only two w's (one w left out)"] = [f"{rows[i][0]}  {rows[i][1]}"]
+    notes["a comma for the dot after www"] = [f"{rows[j][0]}  {rows[j][1]}"]
     hand_made = {i, j}
     # Trailing slashes: a host alone reads the same with and without one.
-    for www_start, target in ((True, 601), (False, 10)):
+    with_www = stated["airline: of those, beginning with www"]
+    for www_start, target in ((True, with_www),
+                              (False, stated["airline: addresses ending in /"] - with_www)):
         group = [k for k in range(len(rows)) if rows[k][1].startswith("www") == www_start]
         have = sum(rows[k][1].endswith("/") for k in group)
         toggles = [k for k in group if k >= len(HAND_ROWS) and host_only(rows[k][1])
@@ -209,14 +233,14 @@ def choose_pool(rows, pool):
         for k in toggles[: abs(have - target)]:
             n, a = rows[k]
             rows[k] = (n, a[:-1] if a.endswith("/") else a + "/")
-    return fit_bytes(rows, fixed, spare, hand_made)
+    return fit_bytes(rows, fixed, spare, hand_made, stated)
 
 
 def row_length(r):
     return len(r[0]) + 2 + len(r[1])
 
 
-def fit_bytes(rows, fixed, spare, keep):
+def fit_bytes(rows, fixed, spare, keep, stated):
     """Exchanges rows taken from the pool for spare ones of the same ending until the
     table holds its bytes, with its longest and shortest row and name."""
     rows = list(rows)
@@ -230,10 +254,11 @@ def fit_bytes(rows, fixed, spare, keep):
     def slash(r):
         return r[1].endswith("/")
 
-    cap = [r for r in rows if row_length(r) > LONGEST_ROW]
+    cap = [r for r in rows if row_length(r) > stated["airline: longest row"]]
     assert not cap, cap
-    spare = [r for r in spare if 16 <= row_length(r) <= LONGEST_ROW and len(r[0]) <= 41]
-    need = TOTAL_BYTES - sum(map(row_length, rows))
+    spare = [r for r in spare if fits_rows(f"{r[0]}  {r[1]}", stated)
+             and len(r[0]) <= stated["airline: longest name"]]
+    need = stated["airline: total bytes"] - sum(map(row_length, rows))
     # The least flown airlines (the pool is in order of flights) are exchanged first.
     for i in sorted(free, reverse=True):
         if need == 0:

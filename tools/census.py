@@ -1,11 +1,20 @@
 """The figures the three tables must meet, computed from their rows.
 
-make_tables.py checks its output with figures() before it writes anything; the C++
-census test (tests/core/TableCensusTest.cpp) computes the same figures from the tables
-compiled into the program.
+data/table_figures.txt states every figure. make_tables.py checks its output against it
+before it writes anything; the C++ census test (tests/core/TableCensusTest.cpp) computes
+the same figures from the tables compiled into the program and checks them against the
+same file.
+
+Usage, from the repository's root: python3 -m tools.census TABLE_DIR
+checks the tables in TABLE_DIR (data/) against the stated figures: the test suite runs it,
+so that this census and the C++ one cannot drift apart unseen.
 """
 
 import re
+import sys
+from pathlib import Path
+
+FIGURES_FILE = Path(__file__).resolve().parent.parent / "data" / "table_figures.txt"
 
 NBSP = "\xa0"
 
@@ -295,141 +304,53 @@ def figures(code_rows, name_rows, airline_rows):
     return out
 
 
-EXPECTED = {
-    "code: rows": 1947,
-    "code: first row": "AAE : Annaba, Algeria : Les Salines ",
-    "code: last row": "ZTH : Zakinthos, Greece : Zakinthos  ",
-    "code: shortest row": 17,
-    "code: longest row": 101,
-    "code: total bytes": 82948,
-    "code: rows holding A0": 6,
-    "code: rows holding A0 twice": 0,
-    "code: rows with other bytes": 0,
-    "code: rows ending in a blank": 1866,
-    "code variant: with airport name": 1483,
-    "code variant: without airport name": 266,
-    "code variant: empty airport name": 93,
-    "code variant: with airport name, no final blank": 71,
-    "code variant: without airport name, no final blank": 8,
-    "code variant: colon after the place, nothing after it": 9,
-    "code variant: colon after the place, with an airport name": 2,
-    "code variant: second colon without the blank after it": 1,
-    "code variant: no-break space before the first colon": 1,
-    "code variant: no-break space after the first colon": 2,
-    "code variant: no-break space before the second colon": 2,
-    "code variant: colon directly after the code": 1,
-    "code variant: four-letter code": 3,
-    "code variant: code written twice": 2,
-    "code variant: further colon inside the airport name": 2,
-    "code variant: two final blanks": 1,
-    "code: rows of no variant": 0,
-    "code: rows of two variants": 0,
-    "code: places with one comma": 934,
-    "code: places with two commas": 1010,
-    "code: places without a comma": 3,
-    "code: United States places": 537,
-    "code: rows holding ' : '": 1946,
-    "code: rows beginning with three capitals and ' : '": 1938,
-    "code: rows with a blank before a comma": 3,
-    "code: different leading codes": 1943,
-    "code: codes beginning two rows": 4,
-    "code: codes beginning more than two rows": 0,
-    "code: doubled codes standing apart": 0,
-    "code: identical rows": 1,
-    "code: rows greater than the next": "AJN>AJA, HDY>HDS, ICT>ICN",
-    "code: index of the AJN row": 45,
-    "code: index of the ICT row": 684,
-    "name: rows": 1918,
-    "name: first row": "Aalborg, Denmark (AAL) - Aalborg",
-    "name: last row": "Zurich, Switzerland (ZRH) - Zurich",
-    "name: shortest row": 13,
-    "name: longest row": 98,
-    "name: total bytes": 78191,
-    "name: rows holding A0": 9,
-    "name: rows holding A0 twice": 0,
-    "name: rows with other bytes": 0,
-    "name: rows ending in a blank": 21,
-    "name: rows ending in A0": 1,
-    "name variant: with airport name": 1472,
-    "name variant: without airport name": 369,
-    "name variant: final blank after the airport name": 10,
-    "name variant: final blank after the code": 7,
-    "name variant: final no-break space after the code": 1,
-    "name variant: hyphen directly before the airport name": 10,
-    "name variant: no hyphen": 4,
-    "name variant: hyphen with nothing after it": 1,
-    "name variant: no code: a blank and the place name": 5,
-    "name variant: no code: a lone blank": 1,
-    "name variant: no code: a no-break space": 2,
-    "name variant: blank before the code": 1,
-    "name variant: cross-reference": 6,
-    "name variant: place and airport name without code": 6,
-    "name variant: place only": 22,
-    "name variant: code inside the place": 1,
-    "name: rows of no variant": 0,
-    "name: rows of two variants": 0,
-    "name: rows with a code": 1876,
-    "name: rows without a code": 42,
-    "name: different codes": 1869,
-    "name: codes in two rows": 7,
-    "name: codes in more than two rows": 0,
-    "name: parenthesised word before the code": 5,
-    "name: parenthesised group after the code": 2,
-    "name: different place names": 1774,
-    "name: place names of more than one row": 112,
-    "name: rows of those place names": 256,
-    "name: largest place-name group": "LONDON 7",
-    "name: place names standing apart": "SANTA MARIA",
-    "name: neighbours with equal place names": 143,
-    "name: of those, descending": 73,
-    "name: of those, ascending": 70,
-    "name: neighbours descending in byte order": 92,
-    "name: place names smaller than the one before":
-        "Duluth, Hannover, Karlsruhe Baden-Baden, Santa Maria, St George, Tenerife",
-    "name: rows out of place-name order": 7,
-    "airline: rows": 707,
-    "airline: first name": "AAA - Air Alps Aviation",
-    "airline: last name": "Zircon Airways Benin",
-    "airline: shortest row": 16,
-    "airline: longest row": 103,
-    "airline: total bytes": 26450,
-    "airline: rows holding A0": 0,
-    "airline: rows holding A0 twice": 0,
-    "airline: rows with other bytes": 0,
-    "airline: rows ending in a blank": 0,
-    "airline: rows without exactly one double blank": 0,
-    "airline: shortest name": 3,
-    "airline: longest name": 41,
-    "airline: shortest address": 7,
-    "airline: longest address": 73,
-    "airline: names holding www": 0,
-    "airline: addresses holding a blank or a scheme": 0,
-    "airline: addresses beginning with www and a dot": 689,
-    "airline: addresses beginning with www and a digit": 1,
-    "airline: addresses beginning with www and a comma": 1,
-    "airline: rows without www": 16,
-    "airline: addresses holding www twice": 2,
-    "airline: addresses ending in /": 611,
-    "airline: of those, beginning with www": 601,
-    "airline: names with ' - '": 9,
-    "airline: names ending in a parenthesised abbreviation": 3,
-    "airline: names beginning with a small letter": 3,
-    "airline: names in capitals only": 14,
-    "airline: names in two rows": 6,
-    "airline: names in more than two rows": 0,
-    "airline: doubled names standing apart": 0,
-    "airline: identical rows": 0,
-    "airline: names smaller than the one before": 0,
-    "airline: neighbours with equal names in the order": 7,
-    "both: codes in both tables": 1843,
-    "both: code-table codes not in the name table": 100,
-    "both: name-table codes not in the code table": 26,
-    "both: longer codes": 5,
-    "both: longer codes whose first three letters are in the name table": 5,
-    "both: shared codes whose place reads differently": 24,
-}
+def read_figures(path=FIGURES_FILE):
+    """The stated figures by name: numbers as int, texts as str."""
+    stated = {}
+    with open(path, encoding="ascii") as f:
+        for number, line in enumerate(f, 1):
+            line = line.rstrip("\n")
+            if not line or line.startswith("#"):
+                continue
+            name, sep, value = line.partition(" = ")
+            if not sep or name in stated:
+                raise ValueError(f"{path}:{number}: not a new `name = value`: {line!r}")
+            if len(value) >= 2 and value[0] == value[-1] == '"':
+                stated[name] = value[1:-1]
+            elif value.isdigit():
+                stated[name] = int(value)
+            else:
+                raise ValueError(f"{path}:{number}: neither a number nor a quoted text: {line!r}")
+    return stated
 
 
-def differences(code_rows, name_rows, airline_rows):
+def differences(code_rows, name_rows, airline_rows, stated):
+    """(name, computed, stated) of every figure that differs, stated or computed only."""
     got = figures(code_rows, name_rows, airline_rows)
-    return [(k, got.get(k), v) for k, v in EXPECTED.items() if got.get(k) != v]
+    names = list(stated) + [k for k in got if k not in stated]
+    return [(k, got.get(k), stated.get(k)) for k in names if got.get(k) != stated.get(k)]
+
+
+def read_table(path):
+    """The rows of a table file: Windows-1251, an LF after every row."""
+    with open(path, "rb") as f:
+        text = f.read().decode("cp1251")
+    return text.split("\n")[:-1]
+
+
+def report_differences(diffs):
+    for name, got, want in diffs:
+        print(f"{name}: {got!r}, should be {want!r}", file=sys.stderr)
+    return 1 if diffs else 0
+
+
+def main(table_dir):
+    code, name, airline = (read_table(f"{table_dir}/{t}_table.txt")
+                           for t in ("code", "name", "airline"))
+    return report_differences(differences(code, name, airline, read_figures()))
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    sys.exit(main(sys.argv[1]))

@@ -1,7 +1,7 @@
-#!/usr/bin/python3
 """Checks the code table against the public airport data.
 
-Usage: /usr/bin/python3 tools/facts_check.py DATA_DIR data/code_table.txt [--readme README]
+Usage, from the repository's root:
+    /usr/bin/python3 -m tools.facts_check DATA_DIR data/code_table.txt [--readme README]
 
 For every row: does OurAirports or OpenFlights give the row's code to the row's city?
 A row agrees when the city of its place, compared without case, marks and punctuation,
@@ -12,14 +12,12 @@ airport name holds a word that the sources do not give for that airport. --readm
 also writes the output into that file (data/README.md).
 """
 
-import os
 import re
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import census  # noqa: E402
-from make_tables import replace_section  # noqa: E402
-from sources import ascii_text, read_json, read_openflights  # noqa: E402
+from . import census
+from .make_tables import replace_section
+from .sources import ascii_text, read_json, read_openflights
 
 # Why a row departs from the sources (rows written by hand; see data/README.md).
 REASONS = {

@@ -11,7 +11,7 @@ import zlib
 
 from unidecode import unidecode
 
-import hand_rows as hand
+from . import hand_rows as hand
 
 # ---------------------------------------------------------------------------------------
 # Reading the sources

@@ -2,7 +2,7 @@
 # check-install.sh BUILD_DIR APP_ID: installs BUILD_DIR into a fresh temporary prefix and
 # checks what a desktop needs of it: the program, a valid desktop entry that starts it
 # and names the icon, the 48x48 icon in the hicolor theme, valid AppStream metainfo
-# that launches the desktop entry.
+# that launches the desktop entry and gives a secure home page.
 set -euo pipefail
 build=$1
 id=$2
@@ -35,4 +35,5 @@ size=$(od -An -tx1 -j16 -N8 "$icon" | tr -d ' \n')
 appstreamcli validate --no-net "$metainfo" || fail "metainfo does not validate"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     fail "metainfo does not launch the desktop entry"
+grep -q '<url type="homepage">https://' "$metainfo" || fail "metainfo's home page is not https"
 echo "installed and valid: $program, $desktop, $icon, $metainfo"

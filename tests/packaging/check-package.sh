@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
-# check-package.sh BUILD_DIR APP_ID: makes the Debian package of BUILD_DIR in a temporary
-# folder and inspects it: its name and fields, the runtime packages it depends on, and
-# that it holds the installed files under /usr.
+# check-package.sh BUILD_DIR APP_ID SOURCE_DIR: makes the Debian package of BUILD_DIR in a
+# temporary folder and inspects it: its name and fields, the runtime packages it depends
+# on, that it holds the installed files under /usr, and its papers: a changelog of its
+# own version and a copyright file that covers the sources of the tables and the fonts
+# built into the program.
 set -euo pipefail
 build=$1
 id=$2
+tree=$3
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
+source "$(dirname "$0")/make-deb.sh"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-cpack --config "$build/CPackConfig.cmake" -B "$out" >/dev/null
-deb=$(find "$out" -maxdepth 1 -name 'skyvarna_*.deb')
-[ -n "$deb" ] || fail "cpack made no skyvarna_*.deb"
+deb=$(make_deb "$build" "$out")
 dpkg-deb --info "$deb"
 
 field() { dpkg-deb --field "$deb" "$1"; }
@@ -24,7 +26,8 @@ names=$(tr ',' '\n' <<<"$depends" | awk '{print $1}')
 for package in libc6 libstdc++6 libqt6core6 libqt6widgets6; do
     grep -qxF "$package" <<<"$names" || fail "Depends lacks $package: $depends"
 done
-[ "$(field Recommends)" = fonts-wine ] || fail "Recommends is '$(field Recommends)'"
+# The window fonts are built into the program: it needs no font package beside it.
+[ -z "$(field Recommends)" ] || fail "Recommends is '$(field Recommends)'"
 # Package managers show the description as it stands: a summary, then short lines.
 if field Description | awk 'length > 80 { found = 1 } END { exit !found }'; then
     fail "a line of the description is longer than 80 characters"
@@ -35,10 +38,48 @@ echo "$contents"
 for path in ./usr/bin/skyvarna \
             "./usr/share/applications/$id.desktop" \
             "./usr/share/icons/hicolor/48x48/apps/$id.png" \
-            "./usr/share/metainfo/$id.metainfo.xml"; do
+            "./usr/share/metainfo/$id.metainfo.xml" \
+            ./usr/share/man/man1/skyvarna.1.gz \
+            ./usr/share/doc/skyvarna/copyright \
+            ./usr/share/doc/skyvarna/changelog.Debian.gz; do
     grep -qx -- "$path" <<<"$contents" || fail "package lacks $path"
 done
 # Nothing of the build or of the tests goes into the package.
 if grep -Eq '_tests$|\.a$|/include/' <<<"$contents"; then
     fail "package holds build or test files"
 fi
+
+root=$out/root
+dpkg-deb --extract "$deb" "$root"
+doc=$root/usr/share/doc/skyvarna
+
+# The changelog is the source's, compressed with gzip -9n (no name, no time stamp, so that
+# every build makes the same package), and its latest entry is the package's version.
+gzip -9n -c "$tree/packaging/changelog" | cmp -s - "$doc/changelog.Debian.gz" ||
+    fail "changelog.Debian.gz is not the source's changelog compressed with gzip -9n"
+gunzip -c "$doc/changelog.Debian.gz" >"$out/changelog"
+logged=$(dpkg-parsechangelog --file "$out/changelog" --show-field Version)
+[ "$logged" = "$(field Version)" ] || fail "changelog's latest entry is $logged, package is $(field Version)"
+
+copyright=$doc/copyright
+"$(dirname "$0")/check-copyright.py" "$copyright" || fail "copyright is no valid machine-readable file"
+# licence_of PATTERN: the licence of the copyright file's paragraph "Files: PATTERN".
+licence_of() {
+    awk -v files="Files: $1" '$0 == files { found = 1 } found && /^License:/ { sub(/^License: /, ""); print; exit }' \
+        "$copyright"
+}
+# Every source that the tables' attribution names has its address in the copyright file.
+addresses=$(sed -n '/^### Attribution/,/^## /p' "$tree/data/README.md" | grep -oE 'https?://[^) ]+')
+[ -n "$addresses" ] || fail "data/README.md names no sources in its attribution"
+for address in $addresses; do
+    grep -qF "$address" "$copyright" || fail "copyright lacks the tables' source $address"
+done
+[ "$(licence_of 'data/*.txt')" = "ODbL-1.0 and CC-BY-4.0" ] ||
+    fail "the tables' licence is '$(licence_of 'data/*.txt')'"
+# Every font that the program names has a paragraph with its licence.
+fonts=$(grep -rhoIE '[A-Za-z0-9_]+\.ttf' "$tree/ui" | sort -u)
+[ -n "$fonts" ] || fail "the program names no font files"
+for font in $fonts; do
+    grep -q '^LGPL-2\.1+' <<<"$(licence_of "$font")" || fail "copyright gives $font no LGPL-2.1+ paragraph"
+done
+echo "papers: changelog $logged; copyright covers" $addresses $fonts

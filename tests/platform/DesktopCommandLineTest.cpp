@@ -1,0 +1,110 @@
+// The command lines that the shapes of Exec lines make for one address.
+#include "DesktopCommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace skyvarna {
+namespace {
+
+using Arguments = std::vector<std::string>;
+
+TEST(DesktopCommandLine, MakesTheArgumentsTheExecLineSaysWithTheAddress)
+{
+    const DesktopEntryFields entry{"web-browser", "Web Browser",
+                                   "/usr/share/applications/w.desktop"};
+    const DesktopEntryFields bare{"", "", ""};
+    struct Case
+    {
+        const char* exec;
+        Arguments arguments; // for the address "www.lan.com/a b"
+        const DesktopEntryFields* fields = nullptr;
+    };
+    const Case cases[] = {
+        // The address in place of the file or URL code, wherever it stands.
+        {"/usr/bin/firefox-esr %u", {"/usr/bin/firefox-esr", "www.lan.com/a b"}},
+        {"chromium --incognito %U", {"chromium", "--incognito", "www.lan.com/a b"}},
+        {"browser %f", {"browser", "www.lan.com/a b"}},
+        {"browser %F -x", {"browser", "www.lan.com/a b", "-x"}},
+        {"browser --url=%u", {"browser", "--url=www.lan.com/a b"}},
+        {"/usr/bin/flatpak run --branch=stable --arch=x86_64 --command=firefox "
+         "--file-forwarding org.mozilla.firefox @@u %u @@",
+         {"/usr/bin/flatpak", "run", "--branch=stable", "--arch=x86_64", "--command=firefox",
+          "--file-forwarding", "org.mozilla.firefox", "@@u", "www.lan.com/a b", "@@"}},
+        {"env MOZ_ENABLE_WAYLAND=1 /usr/bin/firefox %u",
+         {"env", "MOZ_ENABLE_WAYLAND=1", "/usr/bin/firefox", "www.lan.com/a b"}},
+        // Only the first of them gets it.
+        {"browser %u %U %f", {"browser", "www.lan.com/a b"}},
+        {"browser a%ub%uc", {"browser", "awww.lan.com/a bbc"}},
+        // Without one the address comes last.
+        {"browser", {"browser", "www.lan.com/a b"}},
+        {"browser --new-window -x", {"browser", "--new-window", "-x", "www.lan.com/a b"}},
+        // Blanks: any number, tabs and line breaks too, at either end as well.
+        {"  browser \t -x\n %u  ", {"browser", "-x", "www.lan.com/a b"}},
+        // Quotes: blanks kept, an argument quoted whole or in part, escapes undone.
+        {R"("/opt/Web Browser/browser" %u)", {"/opt/Web Browser/browser", "www.lan.com/a b"}},
+        {R"(browser "" %u)", {"browser", "", "www.lan.com/a b"}},
+        {R"(browser --title="a b"c)", {"browser", "--title=a bc", "www.lan.com/a b"}},
+        {R"(browser "\"q\" \` \$HOME \\")", {"browser", R"("q" ` $HOME \)", "www.lan.com/a b"}},
+        {R"(browser "\a\n" \x)", {"browser", R"(\a\n)", R"(\x)", "www.lan.com/a b"}},
+        {R"(browser "%u %%" %u)", {"browser", "%u %%", "www.lan.com/a b"}},
+        {R"(browser 'a b' $HOME;|>)", {"browser", "'a", "b'", "$HOME;|>", "www.lan.com/a b"}},
+        // The other field codes.
+        {"browser %i %u", {"browser", "--icon", "web-browser", "www.lan.com/a b"}, &entry},
+        {"browser %i %u", {"browser", "www.lan.com/a b"}, &bare},
+        {"browser --class=%c %k",
+         {"browser", "--class=Web Browser", "/usr/share/applications/w.desktop", "www.lan.com/a b"},
+         &entry},
+        {"browser %c %k %u", {"browser", "www.lan.com/a b"}, &bare},
+        {"browser 100%% %%u %u", {"browser", "100%", "%u", "www.lan.com/a b"}},
+        {"100%%browser %u", {"100%browser", "www.lan.com/a b"}},
+        {"browser %d %D %n %N %v %m -x%m %u", {"browser", "-x", "www.lan.com/a b"}},
+        // What cannot run as written runs not at all.
+        {"", {}},
+        {"   ", {}},
+        {R"("/opt/Web Browser/browser %u)", {}},
+        {R"(browser "a" "b %u)", {}},
+        {"browser %x", {}},
+        {"browser %", {}},
+        {"browser 50% off %u", {}},
+        {"%u", {}},
+        {"%i browser", {}},
+        {"%d browser %u", {}},
+        {"\"\" %u", {}},
+        {"MOZ_ENABLE_WAYLAND=1 firefox %u", {}},
+        {"browser -x%i", {}, &entry},
+        {"browser %ix", {}, &entry},
+        {"browser \"\"%i", {}, &entry},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.exec);
+        EXPECT_EQ(commandLineFromExec(c.exec, "www.lan.com/a b", c.fields ? *c.fields : entry),
+                  c.arguments);
+    }
+}
+
+TEST(DesktopCommandLine, TakesTheAddressAsItIsAndNoArgumentForNone)
+{
+    struct Case
+    {
+        const char* exec;
+        const char* address;
+        Arguments arguments;
+    };
+    const Case cases[] = {
+        // Not read again for field codes, quotes or blanks.
+        {"browser %u", "a %u \"b\" %%", {"browser", "a %u \"b\" %%"}},
+        {"browser", " ", {"browser", " "}},
+        {"browser %u", "", {"browser"}},
+        {"browser", "", {"browser"}},
+        {"browser --url=%u", "", {"browser", "--url="}},
+        // Bytes as they are.
+        {"browser %u", "www.\xCF\xF0.ru/\xA0", {"browser", "www.\xCF\xF0.ru/\xA0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.exec);
+        EXPECT_EQ(commandLineFromExec(c.exec, c.address, {}), c.arguments);
+    }
+}
+
+} // namespace
+} // namespace skyvarna

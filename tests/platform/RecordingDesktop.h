@@ -1,0 +1,57 @@
+// A desktop of the test program's own in temporary XDG folders, with a recording
+// program for a browser, and what that program recorded of each of its runs.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace skyvarna::testing {
+
+using Arguments = std::vector<std::string>;
+
+struct Run
+{
+    std::vector<int> descriptors; ///< every descriptor the program held when it started
+    std::string folder;           ///< the folder it ran in
+    Arguments arguments;          ///< argv[0] included
+
+    bool operator==(const Run&) const = default;
+};
+
+std::string readFile(const std::filesystem::path& path);
+/// Renamed into place, so that the desktop never reads a half-written file.
+void writeFile(const std::filesystem::path& path, const std::string& text);
+
+class RecordingDesktop
+{
+public:
+    /// The desktop of this test program: GLib reads the XDG folders once per process,
+    /// so they are made and set before its first use and stay until the program ends.
+    static RecordingDesktop& get();
+
+    std::filesystem::path root() const { return root_; }
+    /// Holds the recording program as "web browser", "skyvarna-test-browser" and
+    /// "flatpak"; it comes first in PATH.
+    std::filesystem::path binFolder() const { return root_ / "bin dir"; }
+
+    /// Forgets the runs so far; a program started before may still record one.
+    void clearRuns() const;
+    /// Recorded runs stay running until released (never for long).
+    void holdRuns() const;
+    void releaseRuns() const;
+
+    /// The runs recorded since the last clearing, once there are at least `count` of them
+    /// (or time is up), each with the file that tells how it ended.
+    std::vector<Run> runsOnceThereAre(std::size_t count) const;
+    std::vector<std::filesystem::path> endsOfRuns() const;
+
+private:
+    RecordingDesktop();
+    ~RecordingDesktop();
+
+    std::filesystem::path root_;
+};
+
+} // namespace skyvarna::testing
