@@ -15,17 +15,20 @@ JOBS := $(shell nproc)
 # lintian checks the Debian package as Debian checks its own; python3-debian parses its
 # copyright file, whose format lintian checks only in source packages. libfontconfig-dev:
 # the program reads the font configuration itself, ahead of Qt. python3 runs the
-# generator's census of the tables among the tests.
+# generator's census of the tables among the tests. fonts-wine's files are built into the
+# program; qt6-wayland lets it run natively on a Wayland desktop, and weston's headless
+# compositor runs the window tests as a Wayland client.
 APT_PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev libglib2.0-dev libfontconfig-dev \
                 libgtest-dev libgmock-dev libbenchmark-dev fonts-wine \
-                desktop-file-utils appstream dpkg-dev python3 lintian python3-debian
+                desktop-file-utils appstream dpkg-dev python3 lintian python3-debian \
+                qt6-wayland weston
 # libFuzzer comes with clang's runtime libraries.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 
 # Only `make bench` needs these: hyperfine times the start-up twins as whole processes,
-# GNU time reads their peak RSS.
+# GNU time reads their peak RSS, valgrind's callgrind counts their instructions.
 BENCH_BUILD := build-bench
-BENCH_PACKAGES := hyperfine time
+BENCH_PACKAGES := hyperfine time valgrind
 
 .PHONY: all deps bench-deps fuzz-deps deps-windows build run test test-windows bench fuzz package \
         tables
@@ -95,15 +98,14 @@ tables:
 	/usr/bin/python3 -m tools.facts_check $(TABLE_SOURCES) data/code_table.txt \
 	    --readme data/README.md
 
-# Benchmarks in a Release build of their own; prints each figure's ratio to its floor.
+# Benchmarks in a Release build of their own; prints one table of each figure's ratio to
+# its floor.
 $(BENCH_BUILD)/build.ninja: | deps
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DSKYVARNA_BUILD_BENCH=ON
 
 bench: bench-deps $(BENCH_BUILD)/build.ninja
 	cmake --build $(BENCH_BUILD) --parallel $(JOBS) --target benchmarks
-	$(BENCH_BUILD)/bench/search_bench
-	$(BENCH_BUILD)/bench/window_bench
-	bench/startup.sh $(BENCH_BUILD)/bench
+	bench/run.sh $(BENCH_BUILD)/bench
 
 # Windows: core and platform cross-built with mingw-w64, with googletest built from
 # Debian's sources, and their tests run under Wine in a prefix of their own, without a

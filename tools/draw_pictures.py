@@ -8,8 +8,10 @@ Run from the repository root:
 It needs Debian's python3-pil and fonts-dejavu-core (apt-get install python3-pil
 fonts-dejavu-core) and writes binary portable pixmaps (PPM, 24-bit RGB) into
 ui/pictures/, which the build embeds uncompressed as Qt resources: the program shows them
-without decoding and without loading Qt's image plugins. The icon is also written as a PNG file, which
-the desktop entry installs. The output depends only on this script and the fonts, so a
+without decoding and without loading Qt's image plugins. Each picture is drawn twice:
+NAME.ppm at its own size and NAME@2x.ppm at twice that size, for screens of twice the
+density, its text set at twice the size rather than enlarged. The 1x icon is also
+written as a PNG file, which the desktop entry installs. The output depends only on this script and the fonts, so a
 second run writes the same bytes.
 """
 
@@ -51,11 +53,14 @@ def vertical_gradient(size, top, bottom):
 
 
 class Canvas:
-    """A picture of the final size with a large drawing layer for smooth shapes."""
+    """A picture of the final size with a large drawing layer for smooth shapes. Sizes and
+    places are given in the 1x picture's pixels; a factor of 2 draws the same picture for
+    screens of twice the density, its text set at twice the size rather than enlarged."""
 
-    def __init__(self, size, top, bottom=None):
-        self.size = size
-        large = (size[0] * SCALE, size[1] * SCALE)
+    def __init__(self, size, top, bottom=None, factor=1):
+        self.factor = factor
+        self.size = (size[0] * factor, size[1] * factor)
+        large = (self.size[0] * SCALE, self.size[1] * SCALE)
         self.large = vertical_gradient(large, top, bottom or top)
         self.shapes = ImageDraw.Draw(self.large)
         # Filled in by finish_shapes().
@@ -63,33 +68,45 @@ class Canvas:
         self.text = None
 
     def s(self, *values):
-        """Final-size coordinates to the large layer's."""
-        return [v * SCALE for v in values]
+        """1x coordinates to the large layer's."""
+        return [v * SCALE * self.factor for v in values]
+
+    def font(self, name, size):
+        return font(name, size * self.factor)
+
+    def text_at(self, left, top, text, face, size, fill):
+        self.text.text((left * self.factor, top * self.factor), text,
+                       font=self.font(face, size), fill=fill)
 
     def finish_shapes(self):
         self.image = self.large.resize(self.size, Image.LANCZOS)
         self.text = ImageDraw.Draw(self.image)
 
-    def centred_text(self, centre_x, top, text, face, fill):
+    def centred_text(self, centre_x, top, text, face, size, fill):
+        face = self.font(face, size)
         left, _, right, _ = self.text.textbbox((0, 0), text, font=face)
-        self.text.text((centre_x - (right - left) / 2 - left, top), text, font=face, fill=fill)
+        self.text.text((centre_x * self.factor - (right - left) / 2 - left, top * self.factor),
+                       text, font=face, fill=fill)
 
     def save(self, name, png=False):
+        """Writes NAME.ppm at 1x, NAME@2x.ppm at 2x (the name Qt gives a 2x picture)."""
         image = self.image.convert("RGB")
+        if self.factor != 1:
+            name = f"{name}@{self.factor}x"
         image.save(OUT / f"{name}.ppm", format="PPM")
         if png:
             image.save(OUT / f"{name}.png", format="PNG", optimize=True)
 
 
-def draw_hullway():
+def draw_hullway(factor):
     """A news and information portal: a newspaper sheet beside the name."""
-    c = Canvas((175, 64), (21, 78, 140), (10, 44, 92))
+    c = Canvas((175, 64), (21, 78, 140), (10, 44, 92), factor=factor)
     d = c.shapes
     # A thin bright band at the bottom, where the portal's subtitle stands.
     d.rectangle(c.s(0, 47, 175, 64), fill=(240, 244, 250))
     d.rectangle(c.s(0, 46, 175, 47), fill=(250, 176, 40))
     # The newspaper: a sheet with a headline bar and lines of text.
-    d.rounded_rectangle(c.s(8, 8, 38, 42), radius=2 * SCALE, fill=(255, 255, 255))
+    d.rounded_rectangle(c.s(8, 8, 38, 42), radius=c.s(2)[0], fill=(255, 255, 255))
     d.rectangle(c.s(12, 12, 34, 17), fill=(200, 40, 40))
     d.rectangle(c.s(12, 20, 21, 29), fill=(21, 78, 140))
     for y in (20, 23, 26, 29):
@@ -97,15 +114,15 @@ def draw_hullway():
     for y in (32, 35, 38):
         d.rectangle(c.s(12, y, 34, y + 1), fill=(120, 130, 145))
     c.finish_shapes()
-    c.text.text((45, 7), "Hullway", font=font(BOLD, 24), fill=(255, 255, 255))
-    c.text.text((47, 34), "news · info · links", font=font(SANS, 9), fill=(170, 200, 235))
-    c.centred_text(87.5, 49, "Информационный портал", font(CONDENSED_BOLD, 10), (10, 44, 92))
+    c.text_at(45, 7, "Hullway", BOLD, 24, (255, 255, 255))
+    c.text_at(47, 34, "news · info · links", SANS, 9, (170, 200, 235))
+    c.centred_text(87.5, 49, "Информационный портал", CONDENSED_BOLD, 10, (10, 44, 92))
     c.save("hullway")
 
 
-def draw_keelnet():
+def draw_keelnet(factor):
     """A maritime catalogue and directory: a ship's wheel over the sea."""
-    c = Canvas((168, 68), (230, 242, 250), (190, 220, 240))
+    c = Canvas((168, 68), (230, 242, 250), (190, 220, 240), factor=factor)
     d = c.shapes
     # The sea along the bottom, two rows of waves.
     d.rectangle(c.s(0, 50, 168, 68), fill=(18, 70, 120))
@@ -118,16 +135,16 @@ def draw_keelnet():
     for k in range(8):
         a = math.pi * k / 4
         outer = (cx + (r + 5) * math.cos(a), cy + (r + 5) * math.sin(a))
-        d.line(c.s(cx, cy, *outer), fill=navy, width=2 * SCALE)
+        d.line(c.s(cx, cy, *outer), fill=navy, width=c.s(2)[0])
         d.ellipse(c.s(outer[0] - 2, outer[1] - 2, outer[0] + 2, outer[1] + 2), fill=navy)
-    d.ellipse(c.s(cx - r, cy - r, cx + r, cy + r), outline=navy, width=3 * SCALE)
+    d.ellipse(c.s(cx - r, cy - r, cx + r, cy + r), outline=navy, width=c.s(3)[0])
     d.ellipse(c.s(cx - 4, cy - 4, cx + 4, cy + 4), fill=(200, 150, 40), outline=navy,
-              width=SCALE)
+              width=c.s(1)[0])
     c.finish_shapes()
-    c.text.text((52, 6), "Keelnet", font=font(BOLD, 23), fill=navy)
-    c.text.text((54, 33), "ships · ports · firms", font=font(CONDENSED, 9), fill=(18, 70, 120))
+    c.text_at(52, 6, "Keelnet", BOLD, 23, navy)
+    c.text_at(54, 33, "ships · ports · firms", CONDENSED, 9, (18, 70, 120))
     # The sea band ends 3 rows above the picture's bottom edge, which its frame hides.
-    c.centred_text(84, 51, "Морской каталог-справочник", font(CONDENSED_BOLD, 9), (255, 255, 255))
+    c.centred_text(84, 51, "Морской каталог-справочник", CONDENSED_BOLD, 9, (255, 255, 255))
     c.save("keelnet")
 
 
@@ -135,14 +152,14 @@ def draw_book(d, c, left, top, width, height, cover, spine):
     """A closed book seen from the front, its pages showing at the right edge."""
     d.rectangle(c.s(left + 2, top + 2, left + width + 2, top + height + 2), fill=(150, 150, 150))
     d.rectangle(c.s(left + 3, top + 1, left + width + 1, top + height), fill=(250, 248, 240))
-    d.rounded_rectangle(c.s(left, top, left + width - 1, top + height), radius=SCALE,
+    d.rounded_rectangle(c.s(left, top, left + width - 1, top + height), radius=c.s(1)[0],
                         fill=cover)
     d.rectangle(c.s(left, top, left + 3, top + height), fill=spine)
 
 
-def draw_seavox_banner():
+def draw_seavox_banner(factor):
     """The publisher's English-Russian dictionary: a book and the name."""
-    c = Canvas((157, 67), (255, 255, 255), (225, 236, 248))
+    c = Canvas((157, 67), (255, 255, 255), (225, 236, 248), factor=factor)
     d = c.shapes
     crimson, dark = (170, 25, 40), (110, 10, 25)
     d.rectangle(c.s(0, 0, 157, 3), fill=crimson)
@@ -150,17 +167,17 @@ def draw_seavox_banner():
     d.rectangle(c.s(14, 20, 34, 21), fill=(240, 200, 90))
     d.rectangle(c.s(14, 44, 34, 45), fill=(240, 200, 90))
     c.finish_shapes()
-    c.centred_text(24, 25, "EN", font(BOLD, 8), (255, 255, 255))
-    c.centred_text(24, 34, "RU", font(BOLD, 8), (255, 255, 255))
-    c.text.text((47, 8), "Seavox", font=font(SERIF_BOLD, 22), fill=crimson)
-    c.text.text((48, 36), "English ↔ Русский", font=font(CONDENSED_BOLD, 10), fill=(30, 40, 70))
-    c.text.text((48, 50), "dictionary · Tolvane", font=font(CONDENSED, 9), fill=(90, 100, 120))
+    c.centred_text(24, 25, "EN", BOLD, 8, (255, 255, 255))
+    c.centred_text(24, 34, "RU", BOLD, 8, (255, 255, 255))
+    c.text_at(47, 8, "Seavox", SERIF_BOLD, 22, crimson)
+    c.text_at(48, 36, "English ↔ Русский", CONDENSED_BOLD, 10, (30, 40, 70))
+    c.text_at(48, 50, "dictionary · Tolvane", CONDENSED, 9, (90, 100, 120))
     c.save("seavox-banner")
 
 
-def draw_seavox_about():
+def draw_seavox_about(factor):
     """The dictionary's advertisement in the About window: its cover, name and languages."""
-    c = Canvas((92, 91), (250, 250, 252), (215, 228, 245))
+    c = Canvas((92, 91), (250, 250, 252), (215, 228, 245), factor=factor)
     d = c.shapes
     crimson, dark = (170, 25, 40), (110, 10, 25)
     draw_book(d, c, 26, 6, 38, 50, crimson, dark)
@@ -170,16 +187,16 @@ def draw_seavox_about():
     # A gold rule between the two language codes.
     d.rectangle(c.s(39, 32, 53, 33), fill=(240, 200, 90))
     c.finish_shapes()
-    c.centred_text(46, 19, "EN", font(BOLD, 10), (255, 255, 255))
-    c.centred_text(46, 36, "RU", font(BOLD, 10), (255, 255, 255))
-    c.centred_text(46, 60, "Seavox", font(SERIF_BOLD, 14), crimson)
-    c.centred_text(46, 79, "Tolvane", font(CONDENSED_BOLD, 9), (255, 255, 255))
+    c.centred_text(46, 19, "EN", BOLD, 10, (255, 255, 255))
+    c.centred_text(46, 36, "RU", BOLD, 10, (255, 255, 255))
+    c.centred_text(46, 60, "Seavox", SERIF_BOLD, 14, crimson)
+    c.centred_text(46, 79, "Tolvane", CONDENSED_BOLD, 9, (255, 255, 255))
     c.save("seavox-about")
 
 
-def draw_icon():
+def draw_icon(factor):
     """Skyvarna: an airliner climbing over a runway, on a sky-blue tile."""
-    c = Canvas((48, 48), (70, 150, 225), (20, 80, 160))
+    c = Canvas((48, 48), (70, 150, 225), (20, 80, 160), factor=factor)
     d = c.shapes
     # Runway in perspective along the bottom, with its centre line.
     d.polygon(c.s(14, 48, 34, 48, 27, 34, 21, 34), fill=(60, 65, 75))
@@ -206,16 +223,17 @@ def draw_icon():
     d.polygon(shape([(-17, -1), (-13, -1), (-18, -7), (-20, -7)]), fill=white)
     d.polygon(shape([(-17, 1), (-13, 1), (-18, 7), (-20, 7)]), fill=white)
     c.finish_shapes()
-    c.save("skyvarna-icon", png=True)
+    c.save("skyvarna-icon", png=factor == 1)
 
 
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
-    draw_hullway()
-    draw_keelnet()
-    draw_seavox_banner()
-    draw_seavox_about()
-    draw_icon()
+    for factor in (1, 2):
+        draw_hullway(factor)
+        draw_keelnet(factor)
+        draw_seavox_banner(factor)
+        draw_seavox_about(factor)
+        draw_icon(factor)
 
 
 if __name__ == "__main__":

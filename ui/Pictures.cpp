@@ -1,6 +1,7 @@
 // Reading the built-in pictures.
 #include "Pictures.h"
 
+#include <QGuiApplication>
 #include <QResource>
 #include <cctype>
 #include <optional>
@@ -77,20 +78,47 @@ QImage portablePixmap(QByteArrayView file)
                   bytesPerLine, QImage::Format_RGB888);
 }
 
-QPixmap picture(QStringView name)
+namespace {
+
+/// The image of the resource file `file`, over the resource's bytes: stored uncompressed,
+/// they lie in the program's image for as long as it runs.
+QImage builtInImage(const QString& file)
 {
-    // Stored uncompressed, a resource's bytes lie in the program's image for as long as
-    // it runs, so the image can stand on them until the pixmap has its own copy.
-    const QResource resource(QStringLiteral(":/pictures/%1.ppm").arg(name));
+    const QResource resource(QStringLiteral(":/pictures/") + file);
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
         return {};
-    return QPixmap::fromImage(portablePixmap(
-        QByteArrayView(reinterpret_cast<const char*>(resource.data()), resource.size())));
+    return portablePixmap(
+        QByteArrayView(reinterpret_cast<const char*>(resource.data()), resource.size()));
+}
+
+} // namespace
+
+QPixmap picture(QStringView name, qreal devicePixelRatio)
+{
+    const QImage oneX = builtInImage(name.toString() + QStringLiteral(".ppm"));
+    if (oneX.isNull() || devicePixelRatio == 1.0)
+        return QPixmap::fromImage(oneX);
+    const QImage twoX = builtInImage(name.toString() + QStringLiteral("@2x.ppm"));
+    const QImage& nearer = devicePixelRatio > 1.0 && !twoX.isNull() ? twoX : oneX;
+    const QSize pixels = (QSizeF(oneX.size()) * devicePixelRatio).toSize();
+    QPixmap shown =
+        QPixmap::fromImage(nearer.size() == pixels ? nearer
+                                                   : nearer.scaled(pixels, Qt::IgnoreAspectRatio,
+                                                                   Qt::SmoothTransformation));
+    shown.setDevicePixelRatio(devicePixelRatio);
+    return shown;
+}
+
+QPixmap picture(QStringView name)
+{
+    return picture(name, qGuiApp->devicePixelRatio());
 }
 
 QIcon programIcon()
 {
-    return QIcon(picture(u"skyvarna-icon"));
+    QIcon icon(picture(u"skyvarna-icon", 1.0));
+    icon.addPixmap(picture(u"skyvarna-icon", 2.0));
+    return icon;
 }
 
 } // namespace skyvarna

@@ -1,5 +1,6 @@
 // The program's pictures, built into it as binary portable pixmaps: uncompressed, so
-// that a picture is shown without decoding and without Qt's image plugins.
+// that a picture is shown without decoding and without Qt's image plugins. Each is drawn
+// twice, for screens of 1 and of 2 device pixels a pixel.
 #pragma once
 
 #include <QByteArrayView>
@@ -16,11 +17,16 @@ namespace skyvarna {
 /// must outlive it. A null image when `file` is not such a pixmap.
 QImage portablePixmap(QByteArrayView file);
 
-/// The picture of the resources named `name` (its file name without ".ppm"); a null
-/// pixmap when there is none.
+/// The picture of the resources named `name` (its file name without ".ppm") for a screen
+/// of `devicePixelRatio` device pixels a pixel: drawn for 1x or for 2x, and at any other
+/// ratio the nearer drawing smoothly scaled to the screen's pixels. It covers the 1x
+/// picture's size whatever the ratio. A null pixmap when there is no such picture.
+QPixmap picture(QStringView name, qreal devicePixelRatio);
+/// The picture for the screens of this run (the highest ratio among them).
 QPixmap picture(QStringView name);
 
-/// The program's icon, shown in both windows' title bars.
+/// The program's icon, shown in both windows' title bars, drawn for 1x and 2x: Qt picks
+/// the one for each screen.
 QIcon programIcon();
 
 } // namespace skyvarna

@@ -22,8 +22,9 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "wrong architecture"
 depends=$(field Depends)
 names=$(tr ',' '\n' <<<"$depends" | awk '{print $1}')
-# The libraries the program links, as dpkg-shlibdeps names their packages.
-for package in libc6 libstdc++6 libqt6core6 libqt6widgets6; do
+# The libraries the program links, as dpkg-shlibdeps names their packages, and the
+# Wayland platform plugin.
+for package in libc6 libstdc++6 libqt6core6 libqt6widgets6 qt6-wayland; do
     grep -qxF "$package" <<<"$names" || fail "Depends lacks $package: $depends"
 done
 # The window fonts are built into the program: it needs no font package beside it.

@@ -77,9 +77,12 @@ TEST_F(AboutWindowTest, ControlsUseTahomaAndThePanelsTheWindowFont)
         SCOPED_TRACE(name);
         EXPECT_EQ(control<QWidget>(name)->font().family(), QStringLiteral("Tahoma"));
     }
+    // The bitmap face only where it is drawn pixel for pixel.
+    const QString windowFace = form.devicePixelRatioF() == 1.0 ? QStringLiteral("MS Sans Serif")
+                                                               : QStringLiteral("Tahoma");
     for (const char* name : {"Panel1", "Panel2"}) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(control<QWidget>(name)->font().family(), QStringLiteral("MS Sans Serif"));
+        EXPECT_EQ(control<QWidget>(name)->font().family(), windowFace);
     }
 }
 
@@ -117,7 +120,8 @@ TEST_F(AboutWindowTest, ShowsItsTextsAndThePublishersAddressAndPicture)
               QStringLiteral("Visit our website ") + host);
 
     auto* image = control<QLabel>("Image1");
-    EXPECT_EQ(image->pixmap().size(), QSize(92, 91));
+    EXPECT_EQ(image->pixmap().deviceIndependentSize().toSize(), QSize(92, 91));
+    EXPECT_EQ(image->pixmap().devicePixelRatio(), form.devicePixelRatioF());
     EXPECT_EQ(image->alignment(), Qt::AlignLeft | Qt::AlignTop);
 
     auto* ok = control<QPushButton>("Button1");

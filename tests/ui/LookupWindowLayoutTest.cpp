@@ -91,10 +91,13 @@ TEST_F(LookupWindowLayoutTest, ButtonsCarryTheirCaptionsInTheButtonFont)
 
 TEST_F(LookupWindowLayoutTest, TextsAndListUseTheirFonts)
 {
+    // The bitmap face only where it is drawn pixel for pixel.
+    const QString windowFace = form.devicePixelRatioF() == 1.0 ? QStringLiteral("MS Sans Serif")
+                                                               : QStringLiteral("Tahoma");
     for (const char* name : {"Edit1", "ListBox1"}) {
         SCOPED_TRACE(name);
         const QFont font = child<QWidget>(name).font();
-        EXPECT_EQ(font.family(), QStringLiteral("MS Sans Serif"));
+        EXPECT_EQ(font.family(), windowFace);
         EXPECT_EQ(font.pixelSize(), 11);
         EXPECT_FALSE(font.bold());
     }
@@ -148,10 +151,13 @@ TEST_F(LookupWindowLayoutTest, ThePicturesAndTheIconHaveTheirOwnSizes)
     for (const auto& p : pictures) {
         SCOPED_TRACE(p.picture);
         const auto& picture = child<ClickablePicture>(p.picture);
-        EXPECT_EQ(picture.pixmap().size(), p.size) << "drawn unscaled";
+        EXPECT_EQ(picture.pixmap().deviceIndependentSize().toSize(), p.size) << "drawn unscaled";
+        EXPECT_EQ(picture.pixmap().devicePixelRatio(), form.devicePixelRatioF())
+            << "drawn for the window's screen";
         EXPECT_EQ(picture.height(), 65) << "clipped to its frame";
     }
-    EXPECT_EQ(form.windowIcon().availableSizes(), QList<QSize>{QSize(48, 48)});
+    EXPECT_EQ(form.windowIcon().availableSizes(), (QList<QSize>{QSize(48, 48), QSize(96, 96)}))
+        << "for screens of 1x and 2x";
 }
 
 TEST_F(LookupWindowLayoutTest, OnlyThePicturesHaveTooltips)

@@ -1,28 +1,87 @@
 // The built-in pictures and the reader of their pixmap files.
 #include "Pictures.h"
 
+#include <QIcon>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 
 namespace skyvarna {
 namespace {
 
-TEST(Pictures, EveryBuiltInPictureIsReadAtItsSize)
+struct BuiltInPicture
 {
-    const struct
-    {
-        const char16_t* name;
-        QSize size;
-    } pictures[] = {
-        {u"hullway", {175, 64}},     {u"keelnet", {168, 68}},      {u"seavox-banner", {157, 67}},
-        {u"seavox-about", {92, 91}}, {u"skyvarna-icon", {48, 48}},
-    };
-    for (const auto& p : pictures) {
-        SCOPED_TRACE(QString::fromUtf16(p.name).toStdString());
-        EXPECT_EQ(picture(p.name).size(), p.size);
+    const char16_t* name;
+    QSize size;
+};
+
+const BuiltInPicture kPictures[] = {
+    {u"hullway", {175, 64}},     {u"keelnet", {168, 68}},      {u"seavox-banner", {157, 67}},
+    {u"seavox-about", {92, 91}}, {u"skyvarna-icon", {48, 48}},
+};
+
+TEST(Pictures, EveryBuiltInPictureCoversItsSizeAtEveryScale)
+{
+    for (const BuiltInPicture& p : kPictures) {
+        for (const qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0}) {
+            SCOPED_TRACE(QString::fromUtf16(p.name).toStdString() + " at " + std::to_string(ratio));
+            const QPixmap shown = picture(p.name, ratio);
+            EXPECT_EQ(shown.devicePixelRatio(), ratio);
+            EXPECT_EQ(shown.size(), (QSizeF(p.size) * ratio).toSize()) << "in device pixels";
+        }
     }
-    EXPECT_TRUE(picture(u"missing").isNull());
-    EXPECT_EQ(programIcon().availableSizes(), QList<QSize>{QSize(48, 48)});
+    EXPECT_TRUE(picture(u"missing", 1.0).isNull());
+    EXPECT_TRUE(picture(u"missing", 2.0).isNull());
+}
+
+TEST(Pictures, TheIconComesInBothSizes)
+{
+    const QIcon icon = programIcon();
+    EXPECT_EQ(icon.availableSizes(), (QList<QSize>{QSize(48, 48), QSize(96, 96)}));
+    for (const qreal ratio : {1.0, 2.0}) {
+        SCOPED_TRACE(ratio);
+        const QImage shown = icon.pixmap(QSize(48, 48), ratio).toImage();
+        EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB888),
+                  picture(u"skyvarna-icon", ratio).toImage().convertToFormat(QImage::Format_RGB888))
+            << "the drawing for the ratio, not the other one scaled";
+    }
+}
+
+/// How sharp `image` is: how many of its rows' neighbouring pixels differ in grey by a
+/// hard step, counted per row. An enlarged picture spreads each step over more pixels.
+double sharpness(const QImage& image)
+{
+    int steps = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 1; x < image.width(); ++x)
+            steps += std::abs(qGray(image.pixel(x, y)) - qGray(image.pixel(x - 1, y))) > 64;
+    return double(steps) / image.height();
+}
+
+/// The mean difference in grey between two pictures of one size.
+double difference(const QImage& a, const QImage& b)
+{
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            sum += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y)));
+    return sum / (a.height() * a.width());
+}
+
+TEST(Pictures, The2xPicturesAreDrawnForTheirSizeNotEnlarged)
+{
+    for (const BuiltInPicture& p : kPictures) {
+        SCOPED_TRACE(QString::fromUtf16(p.name).toStdString());
+        const QImage oneX = picture(p.name, 1.0).toImage();
+        const QImage twoX = picture(p.name, 2.0).toImage();
+        ASSERT_EQ(twoX.size(), oneX.size() * 2);
+        const QImage enlarged =
+            oneX.scaled(twoX.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        EXPECT_GT(sharpness(twoX), 2 * sharpness(enlarged)) << "sharper than the 1x enlarged";
+        const QImage reduced =
+            twoX.scaled(oneX.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        EXPECT_LT(difference(reduced, oneX), 12) << "the same picture";
+    }
 }
 
 TEST(Pictures, APixmapFileGivesItsPixelsRowByRow)

@@ -100,10 +100,11 @@ TEST_F(ResultListViewTest, EachRowIsDrawnInItsOwnLineTheSelectedOneInTheHighligh
 {
     list.selectRow(1);
     const QImage image = list.viewport()->grab().toImage();
+    const int line = qRound(13 * image.devicePixelRatio()); // in the picture's pixels
     // The highlight is the style's blue, its text light; other rows are dark on white.
     const auto pixels = [&](int row, auto test) {
         int count = 0;
-        for (int y = row * 13; y < (row + 1) * 13; ++y)
+        for (int y = row * line; y < (row + 1) * line; ++y)
             for (int x = 0; x < image.width(); ++x)
                 count += test(image.pixel(x, y)) ? 1 : 0;
         return count;
@@ -116,7 +117,7 @@ TEST_F(ResultListViewTest, EachRowIsDrawnInItsOwnLineTheSelectedOneInTheHighligh
         EXPECT_EQ(pixels(row, highlight), 0);
         EXPECT_GT(pixels(row, dark), 20) << "the row's text";
     }
-    EXPECT_GT(pixels(1, highlight), image.width() * 13 * 3 / 4) << "across the row";
+    EXPECT_GT(pixels(1, highlight), image.width() * line * 3 / 4) << "across the row";
     EXPECT_GT(pixels(1, light), 20) << "the selected row's text";
     EXPECT_EQ(pixels(1, dark), 0);
 }
