@@ -96,18 +96,22 @@ TEST_F(AboutWindowTest, OnlyTheOkButtonClosesFromTheKeyboard)
     }
 }
 
-TEST_F(AboutWindowTest, OkTheCloseBoxAndAltF4EndTheShowingAndKeepTheWindow)
+TEST_F(AboutWindowTest, ClickingOkOrTheCloseBoxEndsTheShowingAndKeepsTheWindow)
 {
     EXPECT_TRUE(
         showModalAnd([&] { QTest::mouseClick(control<QPushButton>("Button1"), Qt::LeftButton); }));
     EXPECT_TRUE(showModalAnd([&] { form.windowHandle()->close(); }));
-    EXPECT_TRUE(
-        showModalAnd([&] { QTest::keyClick(form.windowHandle(), Qt::Key_F4, Qt::AltModifier); }));
     // Hidden, not destroyed: it shows again.
     EXPECT_TRUE(showModalAnd([&] {
         EXPECT_TRUE(form.isVisible());
         form.close();
     }));
+}
+
+TEST_F(AboutWindowTest, AltF4EndsTheShowing)
+{
+    EXPECT_TRUE(
+        showModalAnd([&] { QTest::keyClick(form.windowHandle(), Qt::Key_F4, Qt::AltModifier); }));
 }
 
 TEST_F(AboutWindowTest, TabMovesBetweenTheOkButtonAndTheMemoOnly)
