@@ -28,4 +28,9 @@ constexpr char upperByte(char c)
 /// A copy of `text` with every byte folded by upperByte; always as long as `text`.
 std::string UpperText(std::string_view text);
 
+/// UpperText(a) against UpperText(b), byte by byte as unsigned bytes, without building
+/// either: negative, 0 or positive; a text that is the beginning of the other comes first.
+/// Allocates nothing, so that a long pasted text costs nothing to fold.
+int compareFolded(std::string_view a, std::string_view b);
+
 } // namespace skyvarna

@@ -47,7 +47,7 @@ TYPED_TEST_P(ResultListContract, TableHoldsTheRowsInOrder)
 {
     ResultList& list = *this->list;
     list.replaceRows(numberedRows(20));
-    const std::span<const std::string> rows = list.table().rows();
+    const std::span<const std::string_view> rows = list.table().rows();
     ASSERT_EQ(rows.size(), 20u);
     for (int i = 0; i < 20; ++i)
         EXPECT_EQ(rows[static_cast<std::size_t>(i)], list.rowText(i));
