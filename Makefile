@@ -27,9 +27,9 @@ APT_PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev libglib2.0-dev lib
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 
 # Only `make bench` needs these: hyperfine times the start-up twins as whole processes,
-# GNU time reads their peak RSS.
+# GNU time reads their peak RSS, valgrind's callgrind counts their instructions.
 BENCH_BUILD := build-bench
-BENCH_PACKAGES := hyperfine time
+BENCH_PACKAGES := hyperfine time valgrind
 
 .PHONY: all deps bench-deps fuzz-deps deps-windows build run test test-windows bench fuzz package \
         tables
@@ -99,15 +99,14 @@ tables:
 	/usr/bin/python3 -m tools.facts_check $(TABLE_SOURCES) data/code_table.txt \
 	    --readme data/README.md
 
-# Benchmarks in a Release build of their own; prints each figure's ratio to its floor.
+# Benchmarks in a Release build of their own; prints one table of each figure's ratio to
+# its floor.
 $(BENCH_BUILD)/build.ninja: | deps
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DSKYVARNA_BUILD_BENCH=ON
 
 bench: bench-deps $(BENCH_BUILD)/build.ninja
 	cmake --build $(BENCH_BUILD) --parallel $(JOBS) --target benchmarks
-	$(BENCH_BUILD)/bench/search_bench
-	$(BENCH_BUILD)/bench/window_bench
-	bench/startup.sh $(BENCH_BUILD)/bench
+	bench/run.sh $(BENCH_BUILD)/bench
 
 # Windows: core and platform cross-built with mingw-w64, with googletest built from
 # Debian's sources, and their tests run under Wine in a prefix of their own, without a

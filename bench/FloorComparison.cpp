@@ -47,14 +47,15 @@ std::string formatTime(double nanoseconds)
 } // namespace
 
 void FloorComparison::add(const std::string& label, std::optional<double> maxRatio,
-                          BenchmarkBody measured, BenchmarkBody floor)
+                          BenchmarkBody measured, BenchmarkBody floor,
+                          const std::string& floorLabel)
 {
     const std::string measuredName = label;
     const std::string floorName = label + " [floor]";
     benchmark::RegisterBenchmark(measuredName.c_str(), std::move(measured))
         ->Unit(benchmark::kNanosecond);
     benchmark::RegisterBenchmark(floorName.c_str(), std::move(floor))->Unit(benchmark::kNanosecond);
-    rows_.push_back({label, maxRatio, measuredName, floorName});
+    rows_.push_back({label, floorLabel, maxRatio, measuredName, floorName});
 }
 
 int FloorComparison::run(int argc, char** argv)
@@ -75,19 +76,21 @@ int FloorComparison::run(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&collector);
     benchmark::Shutdown();
 
-    std::printf("%-34s %11s %11s %8s %8s\n", "median of each", "time", "floor", "ratio", "goal");
+    // The same columns as bench/startup.sh prints.
+    std::printf("%-36s %-40s %11s %11s %7s %7s\n", "case (medians)", "floor", "measured", "floor",
+                "ratio", "goal");
     for (const Row& row : rows_) {
         const auto measured = collector.medians.find(row.measured);
         const auto floor = collector.medians.find(row.floor);
         if (measured == collector.medians.end() || floor == collector.medians.end())
             continue; // filtered out on the command line, or failed
         const double ratio = measured->second / floor->second;
-        std::printf("%-34s %11s %11s %7.2fx", row.label.c_str(),
+        std::printf("%-36s %-40s %11s %11s %6.2fx", row.label.c_str(), row.floorLabel.c_str(),
                     formatTime(measured->second).c_str(), formatTime(floor->second).c_str(), ratio);
         if (row.maxRatio)
-            std::printf(" %7.2fx %s\n", *row.maxRatio, ratio <= *row.maxRatio ? "ok" : "MISSED");
+            std::printf(" %6.2fx %s\n", *row.maxRatio, ratio <= *row.maxRatio ? "ok" : "MISSED");
         else
-            std::printf("        -\n");
+            std::printf(" %7s info\n", "-");
     }
     return collector.failed ? 1 : 0;
 }

@@ -1,10 +1,14 @@
 // One keystroke into the lookup window's search box, offscreen, up to the painted list
-// and detail line, beside the same keystroke into a bare QLineEdit; and a mode switch
-// beside a click on a bare push button.
+// and detail line, beside the same keystroke into a floor window that makes the same
+// visible changes with the least work (bench/WindowFloors.h); and each mode switch
+// beside the same changes made on stock widgets.
 #include "BuiltInTables.h"
 #include "FloorComparison.h"
 #include "Fonts.h"
+#include "ResultListView.h"
+#include "SkyvarnaApplication.h"
 #include "Unit25.h"
+#include "WindowFloors.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -21,17 +25,15 @@ struct Keystroke
 {
     std::string label;
     std::optional<double> maxRatio;
-    QString mode; ///< the object name of the mode's button
+    int mode = 0; ///< 0 code, 1 name, 2 airline
     QString before;
     char key = 0;
     QString pasted;
 };
 
-Keystroke typed(std::string label, std::optional<double> maxRatio, QString mode,
-                const QString& text)
+Keystroke typed(std::string label, std::optional<double> maxRatio, int mode, const QString& text)
 {
-    return {std::move(label),       maxRatio, std::move(mode), text.chopped(1),
-            text.back().toLatin1(), {}};
+    return {std::move(label), maxRatio, mode, text.chopped(1), text.back().toLatin1(), {}};
 }
 
 // Each iteration starts from the text before the key, searched and painted, untimed.
@@ -52,25 +54,24 @@ void measureKeystroke(benchmark::State& state, QLineEdit& edit, const Keystroke&
 }
 
 // A click on `button`, painted; `back` undoes it untimed.
-void measureClick(benchmark::State& state, QPushButton& button, QPushButton* back)
+void measureClick(benchmark::State& state, QPushButton& button, QPushButton& back)
 {
     for (auto _ : state) {
         QTest::mouseClick(&button, Qt::LeftButton);
         QCoreApplication::processEvents();
-        if (back) {
-            state.PauseTiming();
-            QTest::mouseClick(back, Qt::LeftButton);
-            QCoreApplication::processEvents();
-            state.ResumeTiming();
-        }
+        state.PauseTiming();
+        QTest::mouseClick(&back, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
     }
 }
 
 QString rowStartingWith(const Table& table, const std::string& start)
 {
-    for (const std::string& row : table.rows()) {
+    for (int i = 0; i < table.count(); ++i) {
+        const std::string_view row = table.row(i);
         if (row.starts_with(start))
-            return QString::fromLatin1(row);
+            return QString::fromLatin1(row.data(), static_cast<qsizetype>(row.size()));
     }
     return {};
 }
@@ -83,12 +84,27 @@ template <class Widget> Widget& child(QWidget& window, const QString& name)
     return *widget;
 }
 
-template <class Widget> void showBare(Widget& widget, QSize size)
+void showFloor(QWidget& floor)
 {
-    widget.resize(size);
-    widget.show();
-    if (!QTest::qWaitForWindowExposed(&widget))
-        qFatal("the bare widget was not shown");
+    floor.show();
+    if (!QTest::qWaitForWindowExposed(&floor))
+        qFatal("the floor window was not shown");
+}
+
+// A floor that shows something else than the lookup window measures nothing.
+void expectTheSame(const char* what, const QString& label, int lookup, int floor)
+{
+    if (lookup != floor)
+        qFatal("%s: %s %d in the lookup window, %d in the floor", qPrintable(label), what, lookup,
+               floor);
+}
+
+void expectTheSame(const char* what, const QString& label, const QString& lookup,
+                   const QString& floor)
+{
+    if (lookup != floor)
+        qFatal("%s: %s \"%s\" in the lookup window, \"%s\" in the floor", qPrintable(label), what,
+               qPrintable(lookup), qPrintable(floor));
 }
 
 } // namespace
@@ -99,7 +115,7 @@ int main(int argc, char** argv)
     using namespace skyvarna::bench;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
+    skyvarna::SkyvarnaApplication application(argc, argv);
     skyvarna::useWindowFonts();
     const skyvarna::ReferenceTables tables = skyvarna::loadReferenceTables();
     TAirportForm form(tables, [](const std::string&) {});
@@ -107,51 +123,101 @@ int main(int argc, char** argv)
     if (!QTest::qWaitForWindowExposed(&form))
         qFatal("the lookup window was not shown");
     QLineEdit& edit1 = child<QLineEdit>(form, QStringLiteral("Edit1"));
-    QPushButton& button2 = child<QPushButton>(form, QStringLiteral("Button2"));
-    QPushButton& button3 = child<QPushButton>(form, QStringLiteral("Button3"));
+    const QLineEdit& edit2 = child<QLineEdit>(form, QStringLiteral("Edit2"));
+    const auto& list = child<skyvarna::ResultListView>(form, QStringLiteral("ListBox1"));
+    QPushButton* const modeButtons[] = {&child<QPushButton>(form, QStringLiteral("Button2")),
+                                        &child<QPushButton>(form, QStringLiteral("Button3")),
+                                        &child<QPushButton>(form, QStringLiteral("Button4"))};
 
-    // No handler, but the search box's size, font and room for text, so that the floor
-    // draws and holds what the search box does.
-    QLineEdit bareEdit;
-    bareEdit.setFont(edit1.font());
-    bareEdit.setMaxLength(edit1.maxLength());
-    showBare(bareEdit, edit1.size());
-    QPushButton bareButton(button3.text());
-    bareButton.setFont(button3.font());
-    showBare(bareButton, button3.size());
+    const TextRows code(tables.codeTable), name(tables.nameTable), airline(tables.airlineTable);
+    const TextRows* modes[] = {&code, &name, &airline};
+    KeystrokeFloor keystrokeFloor;
+    showFloor(keystrokeFloor);
+    ModeSwitchFloor modeFloor(modes);
+    showFloor(modeFloor);
 
     const QString fraRow = rowStartingWith(tables.codeTable, "FRA ");
     QString paste;
     while (paste.size() < 100 * 1024)
-        paste += QString::fromLatin1(tables.codeTable.row(0)) + QStringLiteral("\r\n");
+        paste += QString::fromLatin1(tables.codeTable.row(0).data()) + QStringLiteral("\r\n");
+    const std::optional<double> goal = 1.15;
     const Keystroke keystrokes[] = {
-        typed("keystroke code \"A\"", 10.0, QStringLiteral("Button2"), QStringLiteral("A")),
-        typed("keystroke code \"FRA\"", 3.0, QStringLiteral("Button2"), QStringLiteral("FRA")),
-        typed("keystroke code whole row", {}, QStringLiteral("Button2"), fraRow),
-        typed("keystroke code no match", {}, QStringLiteral("Button2"), QStringLiteral("FRA:")),
-        {"keystroke code 100 KB paste", {}, QStringLiteral("Button2"), {}, 0, paste},
-        typed("keystroke name \"S\"", 10.0, QStringLiteral("Button3"), QStringLiteral("S")),
-        typed("keystroke airline \"A\"", 10.0, QStringLiteral("Button4"), QStringLiteral("A")),
+        typed("keystroke code \"K\"", goal, 0, QStringLiteral("K")),
+        typed("keystroke code \"F\"", goal, 0, QStringLiteral("F")),
+        typed("keystroke code \"FR\" after \"F\"", goal, 0, QStringLiteral("FR")),
+        typed("keystroke code \"A\"", goal, 0, QStringLiteral("A")),
+        typed("keystroke name \"S\"", goal, 1, QStringLiteral("S")),
+        typed("keystroke airline \"A\"", goal, 2, QStringLiteral("A")),
+        typed("keystroke code no match after \"FRA\"", goal, 0, QStringLiteral("FRA:")),
+        typed("keystroke code \"FRA\"", {}, 0, QStringLiteral("FRA")),
+        typed("keystroke code whole row", {}, 0, fraRow),
+        {"keystroke code 100 KB paste", {}, 0, {}, 0, paste},
     };
     FloorComparison comparison;
+    const std::string keystrokeFloorLabel = "glyph rows, stock edits and scroll bar";
     for (const Keystroke& keystroke : keystrokes) {
-        QPushButton& mode = child<QPushButton>(form, keystroke.mode);
+        QPushButton& mode = *modeButtons[keystroke.mode];
+        const auto useMode = [&, keystroke] {
+            QTest::mouseClick(&mode, Qt::LeftButton); // the mode, unless it is current
+            keystrokeFloor.setRows(*modes[keystroke.mode]);
+        };
+        // Both windows end the keystroke showing the same.
+        useMode();
+        QGuiApplication::clipboard()->setText(keystroke.pasted);
+        for (QLineEdit* edit : {&edit1, &keystrokeFloor.searchBox()}) {
+            edit->setText(keystroke.before);
+            if (keystroke.pasted.isEmpty())
+                QTest::keyClick(edit, keystroke.key);
+            else
+                QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        }
+        QCoreApplication::processEvents();
+        const QString label = QString::fromStdString(keystroke.label);
+        expectTheSame("current row", label, list.selectedRow(), keystrokeFloor.currentRow());
+        expectTheSame("top row", label, list.topRow(), keystrokeFloor.topRow());
+        expectTheSame("detail line", label, edit2.text(), keystrokeFloor.detailLine().text());
+
         comparison.add(
             keystroke.label, keystroke.maxRatio,
-            [&, keystroke](benchmark::State& state) {
-                QTest::mouseClick(&mode, Qt::LeftButton); // the mode, unless it is current
+            [&, keystroke, useMode](benchmark::State& state) {
+                useMode();
                 measureKeystroke(state, edit1, keystroke);
             },
-            [&, keystroke](benchmark::State& state) {
-                measureKeystroke(state, bareEdit, keystroke);
-            });
+            [&, keystroke, useMode](benchmark::State& state) {
+                useMode();
+                measureKeystroke(state, keystrokeFloor.searchBox(), keystroke);
+            },
+            keystrokeFloorLabel);
     }
-    comparison.add(
-        "mode switch, code to name", {},
-        [&](benchmark::State& state) {
-            QTest::mouseClick(&button2, Qt::LeftButton);
-            measureClick(state, button3, &button2);
-        },
-        [&](benchmark::State& state) { measureClick(state, bareButton, nullptr); });
+
+    const char* const modeNames[] = {"code", "name", "airline"};
+    for (int from = 0; from < 3; ++from) {
+        for (int to = 0; to < 3; ++to) {
+            if (from == to)
+                continue;
+            const std::string label =
+                std::string("mode switch ") + modeNames[from] + " to " + modeNames[to];
+            for (QPushButton* button : {modeButtons[from], modeButtons[to]})
+                QTest::mouseClick(button, Qt::LeftButton);
+            for (int mode : {from, to})
+                QTest::mouseClick(&modeFloor.modeButton(mode), Qt::LeftButton);
+            QCoreApplication::processEvents();
+            expectTheSame("current row", QString::fromStdString(label), list.selectedRow(),
+                          modeFloor.currentRow());
+            expectTheSame("detail line", QString::fromStdString(label), edit2.text(),
+                          modeFloor.detailText());
+            comparison.add(
+                label, 1.1,
+                [&, from, to](benchmark::State& state) {
+                    QTest::mouseClick(modeButtons[from], Qt::LeftButton);
+                    measureClick(state, *modeButtons[to], *modeButtons[from]);
+                },
+                [&, from, to](benchmark::State& state) {
+                    QTest::mouseClick(&modeFloor.modeButton(from), Qt::LeftButton);
+                    measureClick(state, modeFloor.modeButton(to), modeFloor.modeButton(from));
+                },
+                "stock list view, edits and buttons");
+        }
+    }
     return comparison.run(argc, argv);
 }

@@ -1,31 +1,42 @@
 #!/usr/bin/env bash
-# Times the start-up twins as whole processes: the lookup window with the real tables
-# against an empty window of the same size, both up to their first frame. Each twin
-# runs twice: quitting after the frame as a program does, and ending right at the
-# frame. The two differ because Qt reads the system's font configuration in the empty
-# window only as it quits (the lookup window reads it before its first frame), so only
-# the second measures the start-up alone. A third twin shows the lookup window's kinds
-# of controls with no program behind them: what the controls cost by themselves. Every
-# other round runs the five commands in the opposite order, so that a change of the
-# machine's load falls on all of them; each round is one hyperfine run of the five and
-# one peak-RSS reading of each twin that quits (GNU time).
-# Prints the medians over all rounds and their ratios.
+# The start-up rows of the benchmark table: the lookup window with the real tables
+# against its twin, a window of the same Qt controls set up as a plain Qt program
+# (bench/BareControlsStart.cpp), both ended right at their first frame.
+# - instructions: one run of each under callgrind, the stable figure;
+# - time: whole processes with hyperfine, in rounds that alternate the order of the
+#   commands, so that a change of the machine's load falls on all of them;
+# - peak RSS: GNU time, once a round.
+# Information rows without a goal: both twins quitting after the frame as a program
+# does (the twin then also pays for Qt's teardown), and an empty window of the same
+# size ended at its frame.
+# Prints the rows in the columns of bench/FloorComparison.cpp, header first.
 # Usage: startup.sh FOLDER-OF-THE-TWINS [ROUNDS]
 set -euo pipefail
 
-dir=${1:?the folder that holds lookup_window_start, empty_window_start and bare_controls_start}
+dir=${1:?the folder that holds lookup_window_start, bare_controls_start and empty_window_start}
 rounds=${2:-8}
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 lookup="$dir/lookup_window_start"
+bare="$dir/bare_controls_start"
 read -r width height < <("$lookup" 2>/dev/null)
 empty="$dir/empty_window_start $width $height"
-bare="$dir/bare_controls_start"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+names=(lookup bare lookup-quit bare-quit empty)
+commands=("$lookup exit" "$bare exit" "$lookup" "$bare" "$empty exit")
+
+# Instructions up to the frame; valgrind's own start is outside the count.
+instructions() {
+    # shellcheck disable=SC2086 # the command carries its arguments
+    valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" $1 >/dev/null 2>"$work/callgrind.log" ||
+        { cat "$work/callgrind.log" >&2; exit 1; }
+    sed -n 's/.*Collected : \([0-9]*\).*/\1/p' "$work/callgrind.log"
+}
+lookupInstructions=$(instructions "${commands[0]}")
+bareInstructions=$(instructions "${commands[1]}")
+
 for ((round = 0; round < rounds; ++round)); do
-    names=(lookup empty bare lookup-exit empty-exit)
-    commands=("$lookup" "$empty" "$bare" "$lookup exit" "$empty exit")
     order=(0 1 2 3 4)
     ((round % 2 == 0)) || order=(4 3 2 1 0)
     arguments=()
@@ -34,8 +45,8 @@ for ((round = 0; round < rounds; ++round)); do
         >/dev/null 2>"$work/hyperfine.log" || { cat "$work/hyperfine.log" >&2; exit 1; }
     # Columns: command,mean,stddev,median,...; seconds.
     awk -F, -v dir="$work" 'NR > 1 { print $4 >> (dir "/" $1 ".time") }' "$work/round.csv"
-    for k in 0 1 2; do
-        # shellcheck disable=SC2086 # the empty twin's command carries its size
+    for k in 0 1; do
+        # shellcheck disable=SC2086 # the command carries its arguments
         /usr/bin/time -f %M -o "$work/rss" ${commands[k]} >/dev/null 2>&1
         cat "$work/rss" >>"$work/${names[k]}.rss"
     done
@@ -43,16 +54,25 @@ done
 
 median() { sort -g "$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-awk -v lt="$(median "$work/lookup.time")" -v et="$(median "$work/empty.time")" \
-    -v lx="$(median "$work/lookup-exit.time")" -v ex="$(median "$work/empty-exit.time")" \
-    -v bt="$(median "$work/bare.time")" -v br="$(median "$work/bare.rss")" \
-    -v lr="$(median "$work/lookup.rss")" -v er="$(median "$work/empty.rss")" \
+awk -v li="$lookupInstructions" -v bi="$bareInstructions" \
+    -v lt="$(median "$work/lookup.time")" -v bt="$(median "$work/bare.time")" \
+    -v lq="$(median "$work/lookup-quit.time")" -v bq="$(median "$work/bare-quit.time")" \
+    -v et="$(median "$work/empty.time")" \
+    -v lr="$(median "$work/lookup.rss")" -v br="$(median "$work/bare.rss")" \
     -v size="${width}x$height" -v rounds="$rounds" 'BEGIN {
-    printf "%-34s %11s %11s %8s %8s\n", "whole process, " rounds " rounds", "lookup", "empty " size, "ratio", "goal"
-    r = lt / et; printf "%-34s %8.1f ms %8.1f ms %7.2fx %7.2fx %s\n", "start-up to first frame, quit", lt * 1000, et * 1000, r, 1.25, r <= 1.25 ? "ok" : "MISSED"
-    r = lx / ex; printf "%-34s %8.1f ms %8.1f ms %7.2fx %8s\n", "start-up to first frame, ended", lx * 1000, ex * 1000, r, "-"
-    r = lr / er; printf "%-34s %8.1f MB %8.1f MB %7.2fx %7.2fx %s\n", "peak RSS", lr / 1024, er / 1024, r, 1.15, r <= 1.15 ? "ok" : "MISSED"
-    printf "the same controls, no program:\n"
-    r = bt / et; printf "%-34s %8.1f ms %8.1f ms %7.2fx %8s\n", "start-up to first frame, quit", bt * 1000, et * 1000, r, "-"
-    r = br / er; printf "%-34s %8.1f MB %8.1f MB %7.2fx %8s\n", "peak RSS", br / 1024, er / 1024, r, "-"
+    twin = "same controls, plain Qt set-up"
+    printf "%-36s %-40s %11s %11s %7s %7s\n", "case (medians)", "floor", "measured", "floor", "ratio", "goal"
+    row("start-up to frame, instructions", twin, li / 1e6, bi / 1e6, "M", 0.80)
+    row("start-up to frame, time", twin " (" rounds " rounds)", lt * 1000, bt * 1000, "ms", 0.90)
+    row("start-up to frame, peak RSS", twin, lr / 1024, br / 1024, "MB", 1.00)
+    row("start-up, then quit, time", twin, lq * 1000, bq * 1000, "ms", 0)
+    row("start-up to frame, time", "an empty window " size, lt * 1000, et * 1000, "ms", 0)
+}
+function row(label, floor, measured, base, unit, goal,    ratio) {
+    ratio = measured / base
+    printf "%-36s %-40s %8.1f %-2s %8.1f %-2s %6.2fx", label, floor, measured, unit, base, unit, ratio
+    if (goal > 0)
+        printf " %6.2fx %s\n", goal, ratio <= goal ? "ok" : "MISSED"
+    else
+        printf " %7s info\n", "-"
 }'

@@ -12,10 +12,11 @@
 
 namespace skyvarna {
 
-ResultListView::ResultListView(QWidget* parent) : QListView(parent)
+ResultListView::ResultListView(QWidget* parent)
+    : QListView(parent), delegate_(new RowDelegate(kRowHeight, this))
 {
     setModel(&model_);
-    setItemDelegate(new RowDelegate(kRowHeight, this));
+    setItemDelegate(delegate_);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -81,6 +82,7 @@ bool ResultListView::rowIsSelected(int index) const
 void ResultListView::replaceRows(const Table& table)
 {
     model_.setTable(table);
+    delegate_->forgetRows();
     selected_ = -1;
     selectionModel()->clear();
     updateGeometries();

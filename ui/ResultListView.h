@@ -12,6 +12,8 @@
 
 namespace skyvarna {
 
+class RowDelegate;
+
 class ResultListView : public QListView, public ResultList
 {
     Q_OBJECT
@@ -66,6 +68,7 @@ private:
     void typeByte(char byte);
 
     TableRowsModel model_;
+    RowDelegate* const delegate_;
     TypeAhead typeAhead_;
     int selected_ = -1;
 };

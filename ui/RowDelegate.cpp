@@ -36,8 +36,8 @@ void RowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     // The item views' own margin, so that the text stands where the style puts it.
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
     const QFontMetrics metrics(option.font);
-    const int baseline = rect.top() + (rect.height() - metrics.height()) / 2 + metrics.ascent();
-    painter->drawText(QPoint(rect.left() + margin, baseline), index.data().toString());
+    const int top = rect.top() + (rect.height() - metrics.height()) / 2;
+    painter->drawStaticText(rect.left() + margin, top, glyphs(index, option.font));
     painter->restore();
 
     if (option.state & QStyle::State_HasFocus) {
@@ -50,6 +50,31 @@ void RowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                  selected ? QPalette::Highlight : QPalette::Window);
         style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
     }
+}
+
+const QStaticText& RowDelegate::glyphs(const QModelIndex& index, const QFont& font) const
+{
+    if (font != glyphsFont_) {
+        glyphs_.clear();
+        glyphsFont_ = font;
+    }
+    // Scrolling through a whole table would keep every row's glyphs; a few screens do.
+    constexpr std::size_t kKept = 512;
+    if (glyphs_.size() >= kKept && !glyphs_.contains(index.row()))
+        glyphs_.clear();
+    const auto [row, made] = glyphs_.try_emplace(index.row());
+    if (made) {
+        QStaticText& text = row->second;
+        text.setTextFormat(Qt::PlainText);
+        text.setText(index.data().toString());
+        text.prepare(QTransform(), font);
+    }
+    return row->second;
+}
+
+void RowDelegate::forgetRows()
+{
+    glyphs_.clear();
 }
 
 QSize RowDelegate::sizeHint(const QStyleOptionViewItem& /*option*/,
