@@ -151,7 +151,7 @@ void TAirportForm::buildBanners()
         b.frame->setAutoFillBackground(true);
         b.frame->setPalette(face);
         b.picture->setGeometry(1, 1, b.geometry.width() - 2, b.geometry.height() - 2);
-        b.picture->setPixmap(picture(b.image));
+        showPicture(*b.picture, b.image);
         b.picture->setToolTip(QString::fromUtf16(b.tip));
     }
 }
