@@ -103,7 +103,7 @@ TEST_F(ScreenChange, TheSearchTextGrowsOnTheDenserScreen)
 INSTANTIATE_TEST_SUITE_P(BothWindows, ScreenChangeTest,
                          testing::Values(WindowCase{"AirportForm", "Edit1", "Image4"},
                                          WindowCase{"Form1", "Panel1", "Image1"}),
-                         [](const auto& info) { return std::string(info.param.window); });
+                         [](const auto& instance) { return std::string(instance.param.window); });
 
 } // namespace
 
