@@ -19,7 +19,7 @@
 #include <QShowEvent>
 #include <limits>
 
-using namespace skyvarna;
+namespace skyvarna {
 
 namespace {
 
@@ -267,3 +267,5 @@ TForm1& TAirportForm::aboutWindow()
         about_ = new TForm1(open_, this);
     return *about_;
 }
+
+} // namespace skyvarna
