@@ -4,6 +4,7 @@
 #include "AccessibleNames.h"
 #include "ArrowKeyNavigation.h"
 #include "ClickablePicture.h"
+#include "CloseKey.h"
 #include "DesktopPlacement.h"
 #include "Fonts.h"
 #include "Pictures.h"
@@ -66,6 +67,7 @@ TForm1::TForm1(OpenAddress open, QWidget* parent)
     Button1->setFont(controlFont());
     Button1->setGeometry(243, 263, 75, 25);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    skyvarna::closeOnAltF4(*this);
 
     QWidget* const Panel1 = createPanel1();
     QWidget* const Panel2 = createPanel2();
