@@ -20,7 +20,7 @@
 #include <QShowEvent>
 #include <limits>
 
-using namespace skyvarna;
+namespace skyvarna {
 
 namespace {
 
@@ -269,3 +269,5 @@ TForm1& TAirportForm::aboutWindow()
         about_ = new TForm1(open_, this);
     return *about_;
 }
+
+} // namespace skyvarna
