@@ -20,7 +20,7 @@
 #include <QShowEvent>
 #include <limits>
 
-using namespace skyvarna;
+namespace skyvarna {
 
 namespace {
 
@@ -161,7 +161,7 @@ void TAirportForm::buildBanners()
         b.frame->setAutoFillBackground(true);
         b.frame->setPalette(face);
         b.picture->setGeometry(1, 1, b.geometry.width() - 2, b.geometry.height() - 2);
-        b.picture->setPixmap(picture(b.image));
+        showPicture(*b.picture, b.image);
         b.picture->setToolTip(QString::fromUtf16(b.tip));
     }
 }
@@ -278,3 +278,5 @@ TForm1& TAirportForm::aboutWindow()
         about_ = new TForm1(open_, this);
     return *about_;
 }
+
+} // namespace skyvarna
