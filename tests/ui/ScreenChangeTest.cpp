@@ -51,7 +51,7 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    TAirportForm form{skyvarna::loadReferenceTables(), [](const std::string&) {}};
+    skyvarna::TAirportForm form{skyvarna::loadReferenceTables(), [](const std::string&) {}};
 };
 
 class ScreenChangeTest : public ScreenChange, public testing::WithParamInterface<WindowCase>
@@ -61,7 +61,7 @@ protected:
     {
         if (std::string(GetParam().window) == "AirportForm")
             return form;
-        TForm1& about = form.aboutWindow();
+        skyvarna::TForm1& about = form.aboutWindow();
         if (!about.isVisible())
             show(about);
         return about;
