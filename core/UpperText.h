@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,7 @@ namespace detail {
 // mixed small and capital letters mispredict.
 inline constexpr std::array<unsigned char, 256> kUpperBytes = [] {
     std::array<unsigned char, 256> table{};
-    for (int b = 0; b < 256; ++b)
+    for (std::size_t b = 0; b < table.size(); ++b)
         table[b] = static_cast<unsigned char>((b >= 0x61 && b <= 0x7A) || b >= 0xE0 ? b - 0x20 : b);
     return table;
 }();
