@@ -113,7 +113,7 @@ QWidget* TForm1::createPanel2()
     // shows the panel's bevel.
     auto* Image1 = new ClickablePicture(Panel2);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(picture(u"seavox-about"));
+    showPicture(*Image1, u"seavox-about");
     Image1->setGeometry(1, 1, 94, 92);
     Image1->setToolTip(QStringLiteral("Seavox"));
     connect(Image1, &ClickablePicture::doubleClicked, this, &TForm1::Image1DblClick);

@@ -92,6 +92,15 @@ void TAirportForm::buildControls()
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(5, 5, 524, 21);
     Edit1->setMaxLength(std::numeric_limits<int>::max());
+    // The search box hides its selection while it has not the focus. Qt drops the
+    // selection when the focus moves on within the window, but keeps it, and draws it,
+    // while another window is in front; there it is drawn in the box's own colours.
+    QPalette hidden = Edit1->palette();
+    hidden.setColor(QPalette::Inactive, QPalette::Highlight,
+                    hidden.color(QPalette::Inactive, QPalette::Base));
+    hidden.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                    hidden.color(QPalette::Inactive, QPalette::Text));
+    Edit1->setPalette(hidden);
 
     Edit2->setObjectName(QStringLiteral("Edit2"));
     Edit2->setGeometry(8, 32, 521, 24);
@@ -152,7 +161,7 @@ void TAirportForm::buildBanners()
         b.frame->setAutoFillBackground(true);
         b.frame->setPalette(face);
         b.picture->setGeometry(1, 1, b.geometry.width() - 2, b.geometry.height() - 2);
-        b.picture->setPixmap(picture(b.image));
+        showPicture(*b.picture, b.image);
         b.picture->setToolTip(QString::fromUtf16(b.tip));
     }
 }
