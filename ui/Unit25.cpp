@@ -4,6 +4,7 @@
 #include "AccessibleNames.h"
 #include "ArrowKeyNavigation.h"
 #include "ClickablePicture.h"
+#include "CloseKey.h"
 #include "DesktopPlacement.h"
 #include "EditBox.h"
 #include "ErrorBox.h"
@@ -19,7 +20,7 @@
 #include <QShowEvent>
 #include <limits>
 
-using namespace skyvarna;
+namespace skyvarna {
 
 namespace {
 
@@ -55,7 +56,7 @@ TAirportForm::TAirportForm(const ReferenceTables& tables, OpenAddress open, QWid
       Panel7(makePanel(QStringLiteral("Panel7"), Panel4)),
       Image6(makePicture(QStringLiteral("Image6"), Panel7)), searchBox_(*Edit1),
       detailLine_(*Edit2), button2State_(*Button2), button3State_(*Button3),
-      button4State_(*Button4), button5State_(*Button5), search_(*ListBox1, searchBox_, detailLine_),
+      button4State_(*Button4), button5State_(*Button5), search_(*ListBox1, detailLine_),
       modes_(tables_, *ListBox1, searchBox_, detailLine_,
              {button2State_, button3State_, button4State_, button5State_}),
       links_(button4State_, *ListBox1, std::move(open))
@@ -91,6 +92,15 @@ void TAirportForm::buildControls()
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(5, 5, 524, 21);
     Edit1->setMaxLength(std::numeric_limits<int>::max());
+    // The search box hides its selection while it has not the focus. Qt drops the
+    // selection when the focus moves on within the window, but keeps it, and draws it,
+    // while another window is in front; there it is drawn in the box's own colours.
+    QPalette hidden = Edit1->palette();
+    hidden.setColor(QPalette::Inactive, QPalette::Highlight,
+                    hidden.color(QPalette::Inactive, QPalette::Base));
+    hidden.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                    hidden.color(QPalette::Inactive, QPalette::Text));
+    Edit1->setPalette(hidden);
 
     Edit2->setObjectName(QStringLiteral("Edit2"));
     Edit2->setGeometry(8, 32, 521, 24);
@@ -151,7 +161,7 @@ void TAirportForm::buildBanners()
         b.frame->setAutoFillBackground(true);
         b.frame->setPalette(face);
         b.picture->setGeometry(1, 1, b.geometry.width() - 2, b.geometry.height() - 2);
-        b.picture->setPixmap(picture(b.image));
+        showPicture(*b.picture, b.image);
         b.picture->setToolTip(QString::fromUtf16(b.tip));
     }
 }
@@ -197,7 +207,8 @@ void TAirportForm::setTabOrders()
 void TAirportForm::bindEvents()
 {
     // No exception from the logic unwinds through Qt.
-    connect(Edit1, &QLineEdit::textChanged, this, guarded([this] { Edit1Change(); }));
+    searchBox_.onChange(*this,
+                        [this](std::string_view text) { runGuarded([&] { Edit1Change(text); }); });
     Edit1->installEventFilter(this);
     connect(ListBox1, &ResultListView::selectedByUser, this, guarded([this] { ListBox1Click(); }));
     connect(ListBox1, &ResultListView::doubleClickedByUser, this,
@@ -218,6 +229,7 @@ void TAirportForm::bindEvents()
     connect(WorldAirportsWebsites1, &QAction::triggered, this,
             guarded([this] { WorldAirportsWebsites1Click(); }));
     connect(AirportsAZ1, &QAction::triggered, this, guarded([this] { AirportsAZ1Click(); }));
+    closeOnAltF4(*this);
 }
 
 void TAirportForm::showEvent(QShowEvent* event)
@@ -267,3 +279,5 @@ TForm1& TAirportForm::aboutWindow()
         about_ = new TForm1(open_, this);
     return *about_;
 }
+
+} // namespace skyvarna
