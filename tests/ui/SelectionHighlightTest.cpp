@@ -15,7 +15,9 @@ protected:
     {
         const QRect rect = list().visualRect(list().model()->index(index, 0));
         const QImage image = list().viewport()->grab().toImage();
-        return image.pixelColor(rect.right() - 3, rect.center().y());
+        // The picture has the screen's pixels; the row's place is in the list's.
+        const qreal ratio = image.devicePixelRatio();
+        return image.pixelColor(QPoint(rect.right() - 3, rect.center().y()) * ratio);
     }
     /// Whether `colour` is the highlight, or the highlight lightened a little by the
     /// focus frame drawn over it.
