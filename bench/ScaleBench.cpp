@@ -63,11 +63,11 @@ void searchKeystroke(benchmark::State& state, const Table& table, const Keystrok
 {
     ResultListModel list;
     list.replaceRows(table);
-    TextBoxModel searchBox, detailLine;
-    PrefixSearch search(list, searchBox, detailLine);
-    searchBox.setText(keystroke.before + keystroke.key);
+    TextBoxModel detailLine;
+    PrefixSearch search(list, detailLine);
+    const std::string text = keystroke.before + keystroke.key;
     for (auto _ : state) {
-        search.Edit1Change();
+        search.Edit1Change(text);
         benchmark::ClobberMemory();
     }
 }

@@ -56,7 +56,7 @@ TAirportForm::TAirportForm(const ReferenceTables& tables, OpenAddress open, QWid
       Panel7(makePanel(QStringLiteral("Panel7"), Panel4)),
       Image6(makePicture(QStringLiteral("Image6"), Panel7)), searchBox_(*Edit1),
       detailLine_(*Edit2), button2State_(*Button2), button3State_(*Button3),
-      button4State_(*Button4), button5State_(*Button5), search_(*ListBox1, searchBox_, detailLine_),
+      button4State_(*Button4), button5State_(*Button5), search_(*ListBox1, detailLine_),
       modes_(tables_, *ListBox1, searchBox_, detailLine_,
              {button2State_, button3State_, button4State_, button5State_}),
       links_(button4State_, *ListBox1, std::move(open))
@@ -207,7 +207,8 @@ void TAirportForm::setTabOrders()
 void TAirportForm::bindEvents()
 {
     // No exception from the logic unwinds through Qt.
-    connect(Edit1, &QLineEdit::textChanged, this, guarded([this] { Edit1Change(); }));
+    searchBox_.onChange(*this,
+                        [this](std::string_view text) { runGuarded([&] { Edit1Change(text); }); });
     Edit1->installEventFilter(this);
     connect(ListBox1, &ResultListView::selectedByUser, this, guarded([this] { ListBox1Click(); }));
     connect(ListBox1, &ResultListView::doubleClickedByUser, this,
