@@ -1,9 +1,11 @@
 # Quick start: `make run` starts the program, `make test` runs every test headless.
 # Both first install the Debian packages that are missing, then configure and build.
-# `make test` runs the tests twice: in build/ and, built with AddressSanitizer and
-# UndefinedBehaviorSanitizer, in build-asan/. `make fuzz` runs the fuzzers (clang) for
-# FUZZ_SECONDS each. `make package` makes the Debian package in build/. `make tables`
-# regenerates data/ from the public sources in TABLE_SOURCES (see data/README.md).
+# `make test` first checks the C++ sources' layout (clang-format), then runs the tests
+# twice: in build/ and, built with AddressSanitizer and UndefinedBehaviorSanitizer, in
+# build-asan/. Every build treats compiler warnings as errors. `make fuzz` runs the
+# fuzzers (clang) for FUZZ_SECONDS each. `make package` makes the Debian package in
+# build/. `make tables` regenerates data/ from the public sources in TABLE_SOURCES (see
+# data/README.md). `make format` lays out the C++ sources as .clang-format says.
 
 BUILD := build
 ASAN_BUILD := build-asan
@@ -17,11 +19,12 @@ JOBS := $(shell nproc)
 # the program reads the font configuration itself, ahead of Qt. python3 runs the
 # generator's census of the tables among the tests. fonts-wine's files are built into the
 # program; qt6-wayland lets it run natively on a Wayland desktop, and weston's headless
-# compositor runs the window tests as a Wayland client.
+# compositor runs the window tests as a Wayland client. clang-format checks that the C++
+# sources keep the layout of .clang-format.
 APT_PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev libglib2.0-dev libfontconfig-dev \
                 libgtest-dev libgmock-dev libbenchmark-dev fonts-wine \
                 desktop-file-utils appstream dpkg-dev python3 lintian python3-debian \
-                qt6-wayland weston
+                qt6-wayland weston clang-format
 # libFuzzer comes with clang's runtime libraries.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 
@@ -31,7 +34,7 @@ BENCH_BUILD := build-bench
 BENCH_PACKAGES := hyperfine time valgrind
 
 .PHONY: all deps bench-deps fuzz-deps deps-windows build run test test-windows bench fuzz package \
-        tables
+        tables format format-check
 
 all: build
 
@@ -75,10 +78,20 @@ build: deps $(BUILD)/build.ninja
 run: build
 	./$(BUILD)/ui/skyvarna
 
-test: build $(ASAN_BUILD)/build.ninja
+test: format-check build $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) --parallel $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure --parallel $(JOBS)
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure --parallel $(JOBS)
+
+# The tracked C++ sources in the layout of .clang-format: `make format-check` names every
+# line that differs (and fails), `make format` rewrites them.
+FORMATTED_SOURCES = git ls-files -z '*.cpp' '*.h'
+
+format-check: deps
+	$(FORMATTED_SOURCES) | xargs -0 clang-format --dry-run --Werror
+
+format: deps
+	$(FORMATTED_SOURCES) | xargs -0 clang-format -i
 
 fuzz: deps fuzz-deps $(FUZZ_BUILD)/build.ninja
 	cmake --build $(FUZZ_BUILD) --parallel $(JOBS) --target fuzzers

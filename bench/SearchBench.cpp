@@ -22,7 +22,7 @@ std::string pastedText(const Table& table)
 {
     std::string text;
     while (text.size() < 100 * 1024)
-        text += table.row(0) + "\r\n";
+        text.append(table.row(0)).append("\r\n");
     return text;
 }
 
@@ -70,7 +70,7 @@ void addTable(FloorComparison& comparison, const std::string& name, const Table&
     const SearchText texts[] = {
         {'"' + letter + '"', letter},
         {"\"FRA\"", "FRA"},
-        {"whole row", table.row(table.count() / 2)},
+        {"whole row", std::string(table.row(table.count() / 2))},
         {"no match", "FRA:"},
         {"100 KB paste", pastedText(table)},
     };

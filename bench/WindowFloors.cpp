@@ -31,7 +31,7 @@ void placeSearchAndDetail(QLineEdit& search, QLineEdit& detail)
 
 } // namespace
 
-TextRows::TextRows(const Table& table) : table(table)
+TextRows::TextRows(const Table& source) : table(source)
 {
     texts.reserve(table.count());
     for (int i = 0; i < table.count(); ++i)

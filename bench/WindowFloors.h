@@ -18,7 +18,7 @@ namespace skyvarna::bench {
 /// A table's rows as text, converted once.
 struct TextRows
 {
-    explicit TextRows(const Table& table);
+    explicit TextRows(const Table& source);
 
     Table table;
     std::vector<QString> texts;

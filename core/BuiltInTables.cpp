@@ -8,8 +8,8 @@ namespace skyvarna {
 
 ReferenceTables loadReferenceTables()
 {
-    return {tableFromLines(embedded::codeTableBytes()), tableFromLines(embedded::nameTableBytes()),
-            tableFromLines(embedded::airlineTableBytes())};
+    return {tableOverLines(embedded::codeTableBytes()), tableOverLines(embedded::nameTableBytes()),
+            tableOverLines(embedded::airlineTableBytes())};
 }
 
 } // namespace skyvarna

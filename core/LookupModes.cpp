@@ -17,7 +17,7 @@ void LookupModes::FormShow()
     list_.replaceRows(tables_.codeTable);
     list_.selectRow(0);
     list_.endUpdate();
-    detailLine_.setText(list_.rowText(list_.selectedRow()));
+    detailLine_.setText(std::string(list_.rowText(list_.selectedRow())));
     buttons_.Button3.setEnabled(true);
     buttons_.Button4.setEnabled(true);
     buttons_.Button2.setEnabled(false);
@@ -60,7 +60,7 @@ void LookupModes::switchTo(Mode mode)
     // Clearing runs the search once with an empty text, nested in this switch.
     searchBox_.clear();
     list_.selectRow(0);
-    detailLine_.setText(list_.rowText(list_.selectedRow()));
+    detailLine_.setText(std::string(list_.rowText(list_.selectedRow())));
     steps.enableFirst.setEnabled(true);
     steps.enableSecond.setEnabled(true);
     steps.disable.setEnabled(false);

@@ -1,30 +1,7 @@
-// Search scan and list click.
+// The search and the list click that steers it.
 #include "PrefixSearch.h"
 
-#include "UpperText.h"
-
-#include <span>
-#include <string_view>
-
 namespace skyvarna {
-
-namespace {
-
-// UpperText of the first text.size() bytes of `row` equals UpperText of `text`; a
-// shorter row never does. Folds both sides byte by byte, so that the scan allocates
-// nothing and a long text that no row can match costs nothing to fold.
-bool beginsWithFolded(std::string_view row, std::string_view text)
-{
-    if (row.size() < text.size())
-        return false;
-    for (std::size_t k = 0; k < text.size(); ++k) {
-        if (upperByte(row[k]) != upperByte(text[k]))
-            return false;
-    }
-    return true;
-}
-
-} // namespace
 
 PrefixSearch::PrefixSearch(ResultList& list, const TextBox& searchBox, TextBox& detailLine)
     : list_(list), searchBox_(searchBox), detailLine_(detailLine)
@@ -34,17 +11,11 @@ PrefixSearch::PrefixSearch(ResultList& list, const TextBox& searchBox, TextBox& 
 void PrefixSearch::Edit1Change()
 {
     const std::string& text = searchBox_.text();
-    int lowest = -1;
-    int matches = 0;
-    if (!text.empty()) {
-        const std::span<const std::string> rows = list_.table().rows();
-        for (int i = static_cast<int>(rows.size()) - 1; i >= 0; --i) {
-            if (beginsWithFolded(rows[static_cast<std::size_t>(i)], text)) {
-                lowest = i;
-                ++matches;
-            }
-        }
-    }
+    // An empty text compares no row.
+    const PrefixMatches found =
+        text.empty() ? PrefixMatches{} : list_.table().rowsBeginningWith(text);
+    const int lowest = found.lowest;
+    const int matches = found.count;
     // Handling every match from the last to the first, each made the top row and
     // selected, leaves the lowest one on top and selected, and each step undoes the one
     // before; so only the lowest is applied, one move of the list instead of one per
@@ -62,7 +33,7 @@ void PrefixSearch::Edit1Change()
         list_.selectRow(lowest);
         listClicked_ = false;
     }
-    detailLine_.setText(matches > 0 ? list_.rowText(lowest) : std::string());
+    detailLine_.setText(matches > 0 ? std::string(list_.rowText(lowest)) : std::string());
 }
 
 void PrefixSearch::ListBox1Click()
@@ -70,7 +41,7 @@ void PrefixSearch::ListBox1Click()
     const int index = list_.selectedRow();
     if (list_.rowIsSelected(index))
         listClicked_ = true;
-    detailLine_.setText(list_.rowText(list_.selectedRow()));
+    detailLine_.setText(std::string(list_.rowText(list_.selectedRow())));
 }
 
 } // namespace skyvarna

@@ -3,7 +3,7 @@
 
 #include "Table.h"
 
-#include <string>
+#include <string_view>
 
 namespace skyvarna {
 
@@ -17,9 +17,9 @@ public:
     /// Number of rows.
     virtual int rowCount() const = 0;
     /// The whole text of row `index`; throws ListIndexError outside the rows.
-    virtual const std::string& rowText(int index) const = 0;
-    /// All rows at once, in order: the table last given to replaceRows. The search
-    /// scans it directly, without a call per row.
+    virtual std::string_view rowText(int index) const = 0;
+    /// All rows at once, in order: the table last given to replaceRows. The search asks
+    /// it for the rows that match, without a call per row.
     virtual const Table& table() const = 0;
     /// Index of the selected row, -1 when none is.
     virtual int selectedRow() const = 0;

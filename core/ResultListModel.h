@@ -12,7 +12,7 @@ public:
     static constexpr int kVisibleRows = 15;
 
     int rowCount() const override { return rows_.count(); }
-    const std::string& rowText(int index) const override { return rows_.row(index); }
+    std::string_view rowText(int index) const override { return rows_.row(index); }
     const Table& table() const override { return rows_; }
     int selectedRow() const override { return selected_; }
     void selectRow(int index) override;

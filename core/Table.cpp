@@ -8,20 +8,40 @@ ListIndexError::ListIndexError(long long index)
 {
 }
 
-Table::Table() : rows_(std::make_shared<const std::vector<std::string>>())
+Table::Table() : rows_(std::make_shared<const Rows>())
 {
 }
 
 Table::Table(std::vector<std::string> rows)
-    : rows_(std::make_shared<const std::vector<std::string>>(std::move(rows)))
+{
+    // The strings stay where they are once the vector is held, so views into them hold.
+    auto owned = std::make_shared<const std::vector<std::string>>(std::move(rows));
+    std::vector<std::string_view> views(owned->begin(), owned->end());
+    rows_ = std::make_shared<const Rows>(Rows{std::move(views), std::move(owned), nullptr});
+}
+
+Table::Table(std::vector<std::string_view> rows, std::shared_ptr<const void> owner)
+    : rows_(std::make_shared<const Rows>(Rows{std::move(rows), std::move(owner), nullptr}))
 {
 }
 
-const std::string& Table::row(int index) const
+std::string_view Table::row(int index) const
 {
     if (index < 0 || index >= count())
         throw ListIndexError(index);
-    return (*rows_)[static_cast<std::size_t>(index)];
+    return rows_->views[static_cast<std::size_t>(index)];
+}
+
+std::vector<std::string> Table::copyRows() const
+{
+    return {rows_->views.begin(), rows_->views.end()};
+}
+
+PrefixMatches Table::rowsBeginningWith(std::string_view text) const
+{
+    if (!rows_->index)
+        rows_->index = std::make_unique<const PrefixIndex>(rows_->views);
+    return rows_->index->rowsBeginningWith(text);
 }
 
 } // namespace skyvarna

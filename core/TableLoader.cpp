@@ -1,22 +1,41 @@
 // Building a table from stored text.
 #include "TableLoader.h"
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace skyvarna {
 
-Table tableFromLines(std::string_view bytes)
+namespace {
+
+std::vector<std::string_view> lines(std::string_view bytes)
 {
-    std::vector<std::string> rows;
+    std::vector<std::string_view> rows;
+    rows.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     while (!bytes.empty()) {
         const std::size_t end = bytes.find('\n');
-        rows.emplace_back(bytes.substr(0, end));
+        rows.push_back(bytes.substr(0, end));
         if (end == std::string_view::npos)
             break;
         bytes.remove_prefix(end + 1);
     }
-    return Table(std::move(rows));
+    return rows;
+}
+
+} // namespace
+
+Table tableFromLines(std::string_view bytes)
+{
+    auto copy = std::make_shared<const std::string>(bytes);
+    std::vector<std::string_view> rows = lines(*copy);
+    return Table(std::move(rows), std::move(copy));
+}
+
+Table tableOverLines(std::string_view lastingBytes)
+{
+    return Table(lines(lastingBytes), nullptr);
 }
 
 } // namespace skyvarna

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,7 @@ namespace detail {
 // mixed small and capital letters mispredict.
 inline constexpr std::array<unsigned char, 256> kUpperBytes = [] {
     std::array<unsigned char, 256> table{};
-    for (int b = 0; b < 256; ++b)
+    for (std::size_t b = 0; b < table.size(); ++b)
         table[b] = static_cast<unsigned char>((b >= 0x61 && b <= 0x7A) || b >= 0xE0 ? b - 0x20 : b);
     return table;
 }();
@@ -27,5 +28,10 @@ constexpr char upperByte(char c)
 
 /// A copy of `text` with every byte folded by upperByte; always as long as `text`.
 std::string UpperText(std::string_view text);
+
+/// UpperText(a) against UpperText(b), byte by byte as unsigned bytes, without building
+/// either: negative, 0 or positive; a text that is the beginning of the other comes first.
+/// Allocates nothing, so that a long pasted text costs nothing to fold.
+int compareFolded(std::string_view a, std::string_view b);
 
 } // namespace skyvarna

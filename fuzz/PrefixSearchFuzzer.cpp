@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <fuzzer/FuzzedDataProvider.h>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -72,7 +73,7 @@ int nearestTop(const ResultListModel& list, int row)
     return std::min(row, std::max(0, list.rowCount() - ResultListModel::kVisibleRows));
 }
 
-bool beginsWith(const std::string& row, const std::string& text)
+bool beginsWith(std::string_view row, const std::string& text)
 {
     return row.size() >= text.size() &&
            skyvarna::UpperText(row.substr(0, text.size())) == skyvarna::UpperText(text);

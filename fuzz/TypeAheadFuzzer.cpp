@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <fuzzer/FuzzedDataProvider.h>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -23,7 +24,7 @@ int firstRowBeginningWith(const skyvarna::ResultList& list, const std::string& t
         return 0;
     const std::string folded = skyvarna::UpperText(text);
     for (int i = 0; i < list.rowCount(); ++i) {
-        const std::string& row = list.rowText(i);
+        const std::string_view row = list.rowText(i);
         if (row.size() >= text.size() && skyvarna::UpperText(row.substr(0, text.size())) == folded)
             return i;
     }

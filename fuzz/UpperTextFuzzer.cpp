@@ -1,11 +1,13 @@
 // Fuzzes the case fold against the C library's ASCII capitals plus the Cyrillic rule,
-// and checks that folding twice changes nothing more.
+// checks that folding twice changes nothing more, and that comparing two texts folded
+// on the fly orders them as comparing their folded copies does.
 #include "FuzzCheck.h"
 #include "UpperText.h"
 
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -29,5 +31,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < size; ++i)
         FUZZ_CHECK(static_cast<unsigned char>(folded[i]) == expectedCapital(data[i]));
     FUZZ_CHECK(skyvarna::UpperText(folded) == folded);
+
+    const std::string_view first = text.substr(0, size / 2);
+    const std::string_view second = text.substr(size / 2);
+    const int expected = skyvarna::UpperText(first).compare(skyvarna::UpperText(second));
+    const int compared = skyvarna::compareFolded(first, second);
+    FUZZ_CHECK((compared > 0) - (compared < 0) == (expected > 0) - (expected < 0));
     return 0;
 }

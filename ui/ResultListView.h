@@ -29,7 +29,7 @@ public:
     int visibleRows() const;
 
     int rowCount() const override { return model_.table().count(); }
-    const std::string& rowText(int index) const override { return model_.table().row(index); }
+    std::string_view rowText(int index) const override { return model_.table().row(index); }
     const Table& table() const override { return model_.table(); }
     int selectedRow() const override { return selected_; }
     void selectRow(int index) override;

@@ -2,6 +2,7 @@
 // meets where the order or the form of a row decides what happens.
 #include "BuiltInTables.h"
 
+#include "EmbeddedTables.h"
 #include "UpperText.h"
 #include "WebLinks.h"
 
@@ -38,9 +39,9 @@ int indexOf(const Table& table, const std::string& row)
     return -1;
 }
 
-std::string nameOf(const std::string& airlineRow)
+std::string nameOf(std::string_view airlineRow)
 {
-    return airlineRow.substr(0, airlineRow.find("  "));
+    return std::string(airlineRow.substr(0, airlineRow.find("  ")));
 }
 
 TEST(BuiltInTablesTest, EveryRowIsPrintableText)
@@ -55,6 +56,28 @@ TEST(BuiltInTablesTest, EveryRowIsPrintableText)
                 EXPECT_TRUE((b >= 0x20 && b <= 0x7E) || b == 0xA0);
             }
         }
+    }
+}
+
+TEST(BuiltInTablesTest, RowsAreTheCompiledInBytesThemselvesInStoredOrder)
+{
+    const struct
+    {
+        const Table& table;
+        std::string_view bytes;
+    } cases[] = {{tables().codeTable, embedded::codeTableBytes()},
+                 {tables().nameTable, embedded::nameTableBytes()},
+                 {tables().airlineTable, embedded::airlineTableBytes()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table.row(0));
+        // Each row starts where the line before it ended, in the program's own bytes: no
+        // row is a copy.
+        const char* next = c.bytes.data();
+        for (const std::string_view row : c.table.rows()) {
+            ASSERT_EQ(row.data(), next);
+            next += row.size() + 1;
+        }
+        EXPECT_EQ(next, c.bytes.data() + c.bytes.size());
     }
 }
 
@@ -209,7 +232,7 @@ TEST(BuiltInTablesTest, AirlineAddressesHaveTheirShapes)
         SCOPED_TRACE(c.name);
         const std::vector<int> hits = rowsBeginningWith(airlines, c.name + "  ");
         ASSERT_FALSE(hits.empty());
-        const std::string row = airlines.row(hits.front());
+        const std::string row(airlines.row(hits.front()));
         const std::string address = row.substr(c.name.size() + 2);
         EXPECT_EQ(address.rfind(c.begins, 0), 0u);
         if (c.slash >= 0) {

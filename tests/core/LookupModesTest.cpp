@@ -140,7 +140,7 @@ public:
     }
     void replaceRows(const Table& table) override
     {
-        journal_.push_back("rows " + table.row(0).substr(0, 3));
+        journal_.push_back("rows " + std::string(table.row(0).substr(0, 3)));
         ResultListModel::replaceRows(table);
     }
     void beginUpdate() override { journal_.push_back("begin"); }

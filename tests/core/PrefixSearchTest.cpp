@@ -18,7 +18,7 @@ protected:
         EXPECT_EQ(lookup.ListBox1.topRow(), top);
         EXPECT_EQ(lookup.Edit2.text(), detail);
     }
-    const std::string& row(int index) { return lookup.ListBox1.rowText(index); }
+    std::string row(int index) { return std::string(lookup.ListBox1.rowText(index)); }
 
     fixture::Lookup lookup;
 };

@@ -25,16 +25,16 @@ inline Table numberedRows(int count)
 template <class Factory> class ResultListContract : public ::testing::Test
 {
 protected:
-    ResultListContract() : list(Factory::make()) { list->replaceRows(numberedRows(40)); }
+    ResultListContract() : made(Factory::make()) { made->replaceRows(numberedRows(40)); }
 
-    std::unique_ptr<ResultList> list;
+    std::unique_ptr<ResultList> made;
 };
 
 TYPED_TEST_SUITE_P(ResultListContract);
 
 TYPED_TEST_P(ResultListContract, ReplacingRowsLeavesNoSelectionAtTheTop)
 {
-    ResultList& list = *this->list;
+    ResultList& list = *this->made;
     list.selectRow(30);
     list.replaceRows(numberedRows(20));
     EXPECT_EQ(list.rowCount(), 20);
@@ -45,9 +45,9 @@ TYPED_TEST_P(ResultListContract, ReplacingRowsLeavesNoSelectionAtTheTop)
 
 TYPED_TEST_P(ResultListContract, TableHoldsTheRowsInOrder)
 {
-    ResultList& list = *this->list;
+    ResultList& list = *this->made;
     list.replaceRows(numberedRows(20));
-    const std::span<const std::string> rows = list.table().rows();
+    const std::span<const std::string_view> rows = list.table().rows();
     ASSERT_EQ(rows.size(), 20u);
     for (int i = 0; i < 20; ++i)
         EXPECT_EQ(rows[static_cast<std::size_t>(i)], list.rowText(i));
@@ -55,7 +55,7 @@ TYPED_TEST_P(ResultListContract, TableHoldsTheRowsInOrder)
 
 TYPED_TEST_P(ResultListContract, IndexesOutsideTheRowsRaiseListIndexError)
 {
-    ResultList& list = *this->list;
+    ResultList& list = *this->made;
     for (int index : {-1, 40, 1000}) {
         SCOPED_TRACE(index);
         const std::string message = "List index out of bounds (" + std::to_string(index) + ")";
@@ -76,7 +76,7 @@ TYPED_TEST_P(ResultListContract, IndexesOutsideTheRowsRaiseListIndexError)
 
 TYPED_TEST_P(ResultListContract, SelectingScrollsJustFarEnoughToShowTheRow)
 {
-    ResultList& list = *this->list;
+    ResultList& list = *this->made;
     struct Step
     {
         int select;
@@ -97,7 +97,7 @@ TYPED_TEST_P(ResultListContract, SelectingScrollsJustFarEnoughToShowTheRow)
 
 TYPED_TEST_P(ResultListContract, SelectingTheSelectedRowDoesNotScroll)
 {
-    ResultList& list = *this->list;
+    ResultList& list = *this->made;
     list.selectRow(5);
     list.setTopRow(20);
     list.selectRow(5);
@@ -107,7 +107,7 @@ TYPED_TEST_P(ResultListContract, SelectingTheSelectedRowDoesNotScroll)
 
 TYPED_TEST_P(ResultListContract, TopRowStopsWhereTheLastRowIsAtTheBottom)
 {
-    ResultList& list = *this->list;
+    ResultList& list = *this->made;
     list.selectRow(3);
     const int lastTop = 40 - kVisibleRows;
     for (auto [request, expected] :
@@ -121,7 +121,7 @@ TYPED_TEST_P(ResultListContract, TopRowStopsWhereTheLastRowIsAtTheBottom)
 
 TYPED_TEST_P(ResultListContract, AListShorterThanAPageNeverScrolls)
 {
-    ResultList& list = *this->list;
+    ResultList& list = *this->made;
     list.replaceRows(numberedRows(5));
     list.setTopRow(3);
     EXPECT_EQ(list.topRow(), 0);
@@ -131,7 +131,7 @@ TYPED_TEST_P(ResultListContract, AListShorterThanAPageNeverScrolls)
 
 TYPED_TEST_P(ResultListContract, SelectingOutsideTheRowsLeavesNoneSelected)
 {
-    ResultList& list = *this->list;
+    ResultList& list = *this->made;
     list.selectRow(7);
     list.selectRow(-1);
     EXPECT_EQ(list.selectedRow(), -1);

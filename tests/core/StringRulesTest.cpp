@@ -31,6 +31,37 @@ TEST(UpperText, KeepsLengthAndLeavesItsInputAlone)
     EXPECT_EQ(UpperText(std::string("\0a", 2)), std::string("\0A", 2));
 }
 
+TEST(UpperText, ComparesFoldedTextsByteForByteAsUnsignedBytes)
+{
+    const struct
+    {
+        std::string a;
+        std::string b;
+        int sign;
+    } cases[] = {
+        {"", "", 0},
+        {"fra", "FRA", 0},
+        {"\xE0\xFF", "\xC0\xDF", 0},
+        {"FR", "FRA", -1},
+        {"", "a", -1},
+        {"FRA", "FRB", -1},
+        {"zakinthos  ", "ZAKINTHOS ", 1},
+        // Past the first eight bytes, and a case difference before the one that decides.
+        {"abcdefghijKlmnopq", "ABCDEFGHIJkLMNOPR", -1},
+        {"abcdefghijklmnop1", "abcdefghijklmnop", 1},
+        {"abcdefgh12345678x", "abcdefgh1234567Xx", -1},
+        {"\xA0", " ", 1},
+        {"\xB8", "\xA8", 1}, // small yo does not fold into capital yo
+        {"\xFF", "z", 1},
+        {std::string("a\0", 2), "a", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.a + " / " + c.b);
+        EXPECT_EQ((compareFolded(c.a, c.b) > 0) - (compareFolded(c.a, c.b) < 0), c.sign);
+        EXPECT_EQ((compareFolded(c.b, c.a) > 0) - (compareFolded(c.b, c.a) < 0), -c.sign);
+    }
+}
+
 TEST(StringRules, PositionIsCountedFromOneAndZeroWhenAbsent)
 {
     struct Case

@@ -3,6 +3,7 @@
 #include "TableLoader.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,20 @@ TEST(TableLoaderTest, SplitsAtLineFeedsOnly)
         SCOPED_TRACE(std::string(c.bytes));
         EXPECT_EQ(rowsOf(tableFromLines(c.bytes)), c.rows);
     }
+}
+
+TEST(TableLoaderTest, TableFromTextKeepsItsRowsAfterTheTextIsGone)
+{
+    std::optional<Table> table;
+    {
+        std::string text = "first row \nsecond\xA0row\n";
+        table = tableFromLines(text);
+        text.assign(text.size(), '#');
+    }
+    const Table copy = *table;
+    table.reset();
+    EXPECT_EQ(rowsOf(copy), (std::vector<std::string>{"first row ", "second\xA0row"}));
+    EXPECT_EQ(copy.rowsBeginningWith("SECOND").lowest, 1);
 }
 
 } // namespace

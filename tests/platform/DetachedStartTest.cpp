@@ -53,8 +53,8 @@ bool installFilter(const std::vector<Refusal>& refusals)
     for (const Refusal& refusal : refusals) {
         program.push_back(
             BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<unsigned>(refusal.call), 0, 1));
-        program.push_back(
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (refusal.error & SECCOMP_RET_DATA)));
+        const unsigned error = static_cast<unsigned>(refusal.error) & SECCOMP_RET_DATA;
+        program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | error));
     }
     program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
     const sock_fprog filter = {static_cast<unsigned short>(program.size()), program.data()};
@@ -140,9 +140,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Filter{"close_range forbidden", {{SYS_close_range, EPERM}}},
                       Filter{"no listing of folders either",
                              {{SYS_close_range, EPERM}, {SYS_getdents64, EPERM}}}),
-    [](const ::testing::TestParamInfo<Filter>& info) {
+    [](const ::testing::TestParamInfo<Filter>& filter) {
         std::string name;
-        for (const char* c = info.param.shape; *c; ++c) {
+        for (const char* c = filter.param.shape; *c; ++c) {
             if (std::isalnum(static_cast<unsigned char>(*c)))
                 name += *c;
         }

@@ -44,7 +44,7 @@ protected:
 
     /// The detail line's text as row bytes.
     std::string detail() { return toWindows1251(Edit2().text()); }
-    std::string row(int index) { return list().rowText(index); }
+    std::string row(int index) { return std::string(list().rowText(index)); }
 
     void clickRow(int index)
     {

@@ -107,8 +107,8 @@ TEST_P(ScaleTest, EveryCaptionFitsItsControl)
 }
 
 INSTANTIATE_TEST_SUITE_P(Factors, ScaleTest, testing::Values("1", "1.25", "1.5", "1.75", "2"),
-                         [](const auto& info) {
-                             QString name = QString::fromLatin1(info.param);
+                         [](const auto& factor) {
+                             QString name = QString::fromLatin1(factor.param);
                              return name.replace(u'.', u'_').toStdString();
                          });
 

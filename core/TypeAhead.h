@@ -27,7 +27,7 @@ public:
 
 private:
     Clock now_;
-    std::string typed_; ///< folded
+    std::string typed_;
     std::chrono::steady_clock::time_point last_{};
     bool typedBefore_ = false;
 };

@@ -1,8 +1,6 @@
 // The type-ahead text and its row.
 #include "TypeAhead.h"
 
-#include "UpperText.h"
-
 namespace skyvarna {
 
 int TypeAhead::type(char byte, const ResultList& rows)
@@ -17,17 +15,12 @@ int TypeAhead::type(char byte, const ResultList& rows)
         if (!typed_.empty())
             typed_.pop_back();
     } else {
-        typed_ += upperByte(byte);
+        typed_ += byte;
     }
     if (typed_.empty())
         return 0;
-    const int count = rows.rowCount();
-    for (int i = 0; i < count; ++i) {
-        const std::string& row = rows.rowText(i);
-        if (row.size() >= typed_.size() && UpperText(row.substr(0, typed_.size())) == typed_)
-            return i;
-    }
-    return -1;
+    // The same search as the search box's: the lowest-index row that begins with it.
+    return rows.table().rowsBeginningWith(typed_).lowest;
 }
 
 } // namespace skyvarna

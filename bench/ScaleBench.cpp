@@ -1,0 +1,166 @@
+// Tables a hundred times longer: each table followed by 99 copies of itself, every row of
+// a copy made distinct by a suffix. A keystroke on such a table, in the search alone and
+// in the lookup window, beside the same keystroke on the real table: the longer table
+// should cost next to nothing more. The real rows stay first, so both find the same row.
+#include "BuiltInTables.h"
+#include "ControlModels.h"
+#include "FloorComparison.h"
+#include "Fonts.h"
+#include "LookupModes.h"
+#include "PrefixSearch.h"
+#include "ResultListModel.h"
+#include "TableLoader.h"
+#include "Unit25.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+namespace skyvarna::bench {
+namespace {
+
+constexpr int kCopies = 100;
+
+// One block of bytes, one row a line, as the program's own tables are held.
+Table hundredfold(const Table& table)
+{
+    std::string lines;
+    for (int copy = 0; copy < kCopies; ++copy) {
+        const std::string suffix = copy == 0 ? "" : " [" + std::to_string(copy) + "]";
+        for (const std::string_view row : table.rows())
+            lines.append(row).append(suffix).append("\n");
+    }
+    return tableFromLines(lines);
+}
+
+ReferenceTables hundredfold(const ReferenceTables& tables)
+{
+    return {hundredfold(tables.codeTable), hundredfold(tables.nameTable),
+            hundredfold(tables.airlineTable)};
+}
+
+// The search box holds `before`, then `key` is typed at its end.
+struct Keystroke
+{
+    std::string label;
+    Mode mode;
+    std::string before;
+    char key;
+};
+
+const Table& tableOf(const ReferenceTables& tables, Mode mode)
+{
+    return mode == Mode::ByCode   ? tables.codeTable
+           : mode == Mode::ByName ? tables.nameTable
+                                  : tables.airlineTable;
+}
+
+// The search alone, on the windowless list, run again and again on the typed text: the
+// list stays where the first run put it, so that what is measured is finding the row.
+void searchKeystroke(benchmark::State& state, const Table& table, const Keystroke& keystroke)
+{
+    ResultListModel list;
+    list.replaceRows(table);
+    TextBoxModel searchBox, detailLine;
+    PrefixSearch search(list, searchBox, detailLine);
+    searchBox.setText(keystroke.before + keystroke.key);
+    for (auto _ : state) {
+        search.Edit1Change();
+        benchmark::ClobberMemory();
+    }
+}
+
+// A lookup window shown offscreen over `tables`.
+class Window
+{
+public:
+    explicit Window(const ReferenceTables& tables) : form_(tables, [](const std::string&) {})
+    {
+        form_.show();
+        if (!QTest::qWaitForWindowExposed(&form_))
+            qFatal("the lookup window was not shown");
+    }
+
+    // A real key event into the search box, searched and painted; the mode's button is
+    // clicked first, and the text before the key is set and painted, all untimed.
+    void measure(benchmark::State& state, const Keystroke& keystroke)
+    {
+        // The window typed into is the active one, as it is for the user; of two windows
+        // shown, the other would pay for drawing the focus and the cursor.
+        form_.activateWindow();
+        if (!QTest::qWaitForWindowActive(&form_))
+            qFatal("the lookup window did not become active");
+        QTest::mouseClick(modeButton(keystroke.mode), Qt::LeftButton);
+        auto* edit = form_.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+        const QString before = QString::fromLatin1(keystroke.before);
+        for (auto _ : state) {
+            state.PauseTiming();
+            edit->setText(before);
+            QCoreApplication::processEvents();
+            state.ResumeTiming();
+            QTest::keyClick(edit, keystroke.key);
+            QCoreApplication::processEvents();
+        }
+    }
+
+private:
+    QPushButton* modeButton(Mode mode)
+    {
+        const QString name = mode == Mode::ByCode   ? QStringLiteral("Button2")
+                             : mode == Mode::ByName ? QStringLiteral("Button3")
+                                                    : QStringLiteral("Button4");
+        return form_.findChild<QPushButton*>(name);
+    }
+
+    TAirportForm form_;
+};
+
+} // namespace
+} // namespace skyvarna::bench
+
+int main(int argc, char** argv)
+{
+    using namespace skyvarna;
+    using namespace skyvarna::bench;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    useWindowFonts();
+    const ReferenceTables real = loadReferenceTables();
+    const ReferenceTables longer = hundredfold(real);
+    // The first search of a table builds its index; that is measured apart, so that
+    // these figures are those of every later keystroke.
+    for (const ReferenceTables* tables : {&real, &longer}) {
+        for (const Mode mode : {Mode::ByCode, Mode::ByName, Mode::Airline})
+            tableOf(*tables, mode).rowsBeginningWith("A");
+    }
+    Window realWindow(real);
+    Window longerWindow(longer);
+
+    const Keystroke keystrokes[] = {
+        {"name \"S\"", Mode::ByName, "", 'S'},
+        {"code \"FRA\"", Mode::ByCode, "FR", 'A'},
+        {"code \"K\"", Mode::ByCode, "", 'K'},
+        {"airline \"A\"", Mode::Airline, "", 'A'},
+    };
+    FloorComparison comparison;
+    for (const Keystroke& keystroke : keystrokes) {
+        comparison.add(
+            "100x search " + keystroke.label, {},
+            [&, keystroke](benchmark::State& state) {
+                searchKeystroke(state, tableOf(longer, keystroke.mode), keystroke);
+            },
+            [&, keystroke](benchmark::State& state) {
+                searchKeystroke(state, tableOf(real, keystroke.mode), keystroke);
+            });
+    }
+    for (const Keystroke& keystroke : keystrokes) {
+        comparison.add(
+            "100x keystroke " + keystroke.label, 1.1,
+            [&, keystroke](benchmark::State& state) { longerWindow.measure(state, keystroke); },
+            [&, keystroke](benchmark::State& state) { realWindow.measure(state, keystroke); });
+    }
+    return comparison.run(argc, argv);
+}
