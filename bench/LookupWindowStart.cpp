@@ -16,7 +16,7 @@ int main(int argc, char** argv)
     skyvarna::SkyvarnaApplication application(argc, argv);
     skyvarna::useWindowFonts();
     skyvarna::ProgramWindows windows(skyvarna::loadReferenceTables(), [](const std::string&) {});
-    TAirportForm& window = windows.AirportForm();
+    skyvarna::TAirportForm& window = windows.AirportForm();
     skyvarna::bench::showUntilFirstFrame(
         window, skyvarna::bench::firstFrameEnd(argc == 2 ? argv[1] : nullptr));
     const int code = skyvarna::SkyvarnaApplication::exec();

@@ -118,7 +118,7 @@ int main(int argc, char** argv)
     skyvarna::SkyvarnaApplication application(argc, argv);
     skyvarna::useWindowFonts();
     const skyvarna::ReferenceTables tables = skyvarna::loadReferenceTables();
-    TAirportForm form(tables, [](const std::string&) {});
+    skyvarna::TAirportForm form(tables, [](const std::string&) {});
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         qFatal("the lookup window was not shown");

@@ -26,8 +26,8 @@ int main(int argc, char** argv)
     skyvarna::useWindowFonts();
     const QDir directory(QString::fromLocal8Bit(argv[1]));
     const skyvarna::OpenAddress ignore = [](const std::string&) {};
-    TAirportForm form(skyvarna::loadReferenceTables(), ignore);
-    TForm1* about = &form.aboutWindow();
+    skyvarna::TAirportForm form(skyvarna::loadReferenceTables(), ignore);
+    skyvarna::TForm1* about = &form.aboutWindow();
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;

@@ -2,8 +2,10 @@
 #include "Fonts.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QResource>
+#include <QWidget>
 
 namespace skyvarna {
 
@@ -19,6 +21,29 @@ QFont pixelFont(const QString& family, int pixels, QFont::Weight weight = QFont:
     font.setWeight(weight);
     return font;
 }
+
+/// Gives every window that shows the window font the one for the ratio of its screen:
+/// when it is first shown and whenever it moves to a screen of another ratio. Menus,
+/// tooltips and message boxes take the application's font, which is the window font too.
+class WindowFontForScreen : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show && event->type() != QEvent::ScreenChangeInternal)
+            return false;
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (window == nullptr || !window->isWindow())
+            return false;
+        const QFont font = windowFont(window->devicePixelRatioF());
+        const QFont shown = window->font();
+        if (shown != font && (shown == windowFont(1.0) || shown == windowFont(2.0)))
+            window->setFont(font);
+        return false;
+    }
+};
 
 } // namespace
 
@@ -43,6 +68,7 @@ void useWindowFonts()
 {
     loadWindowFonts();
     QApplication::setFont(windowFont());
+    qApp->installEventFilter(new WindowFontForScreen(qApp));
 }
 
 QFont windowFont(qreal devicePixelRatio)

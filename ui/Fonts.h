@@ -15,6 +15,8 @@ int loadWindowFonts();
 /// the tooltips and the error box too. Called once, after the application object and
 /// before any window is made: a control lays out its text in the application's font
 /// while it is made, so that font is loaded only if it differs from the window font.
+/// From then on every window that shows the window font shows the one for the ratio of
+/// its screen, from its first showing on and whenever it moves to another screen.
 void useWindowFonts();
 
 /// The window font, used by the search box and the lists: at a device pixel ratio of 1

@@ -9,6 +9,8 @@
 #include <QPixmap>
 #include <QStringView>
 
+class QLabel;
+
 namespace skyvarna {
 
 /// The image that `file` holds as a binary portable pixmap: "P6", the width, the height
@@ -22,8 +24,10 @@ QImage portablePixmap(QByteArrayView file);
 /// ratio the nearer drawing smoothly scaled to the screen's pixels. It covers the 1x
 /// picture's size whatever the ratio. A null pixmap when there is no such picture.
 QPixmap picture(QStringView name, qreal devicePixelRatio);
-/// The picture for the screens of this run (the highest ratio among them).
-QPixmap picture(QStringView name);
+/// Shows the picture named `name` on `label`, drawn for the ratio of the screen that the
+/// label is on, from its first showing on and again whenever its window moves to a
+/// screen of another ratio.
+void showPicture(QLabel& label, QStringView name);
 
 /// The program's icon, shown in both windows' title bars, drawn for 1x and 2x: Qt picks
 /// the one for each screen.

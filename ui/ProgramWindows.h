@@ -9,9 +9,9 @@
 #include "WebLinks.h"
 #include "WheelToArrowKeys.h"
 
-class TForm1;
-
 namespace skyvarna {
+
+class TForm1;
 
 class ProgramWindows
 {

@@ -4,17 +4,20 @@
 #include "AccessibleNames.h"
 #include "ArrowKeyNavigation.h"
 #include "ClickablePicture.h"
+#include "CloseKey.h"
 #include "DesktopPlacement.h"
 #include "Fonts.h"
 #include "Pictures.h"
+#include "PushButton.h"
 #include "WebAddresses.h"
 
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPushButton>
 #include <QTextEdit>
 #include <QToolButton>
+
+namespace skyvarna {
 
 namespace {
 
@@ -28,7 +31,7 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& text, int lef
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setFont(skyvarna::controlFont());
+    label->setFont(controlFont());
     label->move(left, top);
     label->adjustSize();
     return label;
@@ -36,47 +39,47 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& text, int lef
 
 } // namespace
 
-TForm1::TForm1(skyvarna::OpenAddress open, QWidget* parent)
+TForm1::TForm1(OpenAddress open, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       open_(std::move(open))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("About.."));
-    setWindowIcon(skyvarna::programIcon());
-    setFont(skyvarna::windowFont());
+    setWindowIcon(programIcon());
+    setFont(windowFont());
     setFixedSize(324, 294);
 
     // Created in stacking order: later controls lie above earlier ones.
     SpeedButton1 = new QToolButton(this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setText(QStringLiteral("Visit our website ") +
-                          fromView(skyvarna::withoutScheme(skyvarna::PublisherURL)));
-    SpeedButton1->setFont(skyvarna::controlFont());
+                          fromView(withoutScheme(PublisherURL)));
+    SpeedButton1->setFont(controlFont());
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
     SpeedButton1->setGeometry(8, 224, 310, 33);
     connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
 
     addLabel(this, "Label2", QStringLiteral("Предлагаем вашему вниманию:"), 72, 104);
 
-    Button1 = new QPushButton(QStringLiteral("Ok"), this);
+    Button1 = new PushButton(QStringLiteral("Ok"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setFont(skyvarna::controlFont());
-    Button1->setAutoDefault(false);
+    Button1->setFont(controlFont());
     Button1->setGeometry(243, 263, 75, 25);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    skyvarna::closeOnAltF4(*this);
 
     QWidget* const Panel1 = createPanel1();
     QWidget* const Panel2 = createPanel2();
     createMemo1();
-    skyvarna::nameAboutWindowControls(*this);
+    nameAboutWindowControls(*this);
 
     // Only the button and the memo take the focus by Tab; the first showing starts on the
     // button. Its arrow keys walk the window's controls in tab order, the panels included,
     // which hold the focus unseen.
     setTabOrder(Button1, Memo1);
     Button1->setFocus();
-    auto* navigation = new skyvarna::ArrowKeyNavigation({Button1, Panel1, Panel2, Memo1}, this);
+    auto* navigation = new ArrowKeyNavigation({Button1, Panel1, Panel2, Memo1}, this);
     for (QWidget* control : {static_cast<QWidget*>(Button1), Panel1, Panel2})
         navigation->watch(*control);
 }
@@ -108,12 +111,12 @@ QWidget* TForm1::createPanel2()
 
     // The picture is drawn at its own size from the top left; the rest of its area
     // shows the panel's bevel.
-    auto* Image1 = new skyvarna::ClickablePicture(Panel2);
+    auto* Image1 = new ClickablePicture(Panel2);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(skyvarna::picture(u"seavox-about"));
+    showPicture(*Image1, u"seavox-about");
     Image1->setGeometry(1, 1, 94, 92);
     Image1->setToolTip(QStringLiteral("Seavox"));
-    connect(Image1, &skyvarna::ClickablePicture::doubleClicked, this, &TForm1::Image1DblClick);
+    connect(Image1, &ClickablePicture::doubleClicked, this, &TForm1::Image1DblClick);
     return Panel2;
 }
 
@@ -121,7 +124,7 @@ void TForm1::createMemo1()
 {
     Memo1 = new QTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setFont(skyvarna::memoFont());
+    Memo1->setFont(memoFont());
     Memo1->setGeometry(108, 128, 209, 93);
     Memo1->setReadOnly(true);
     // Read-only, yet the caret and the keyboard still move through the text.
@@ -135,7 +138,7 @@ void TForm1::createMemo1()
         QStringLiteral("лексики с транскрипцией и примерами"),
         QStringLiteral("Англо-русский и русско-английский"),
         QStringLiteral("Для приобретения обращайтесь по адресу:"),
-        fromView(skyvarna::PublisherURL),
+        fromView(PublisherURL),
     };
     Memo1->setPlainText(lines.join(QLatin1Char('\n')));
     QTextOption centred = Memo1->document()->defaultTextOption();
@@ -151,7 +154,7 @@ void TForm1::ShowModal()
 void TForm1::showEvent(QShowEvent* event)
 {
     if (!placed_) {
-        skyvarna::centreOnDesktop(*this);
+        centreOnDesktop(*this);
         placed_ = true;
     }
     QDialog::showEvent(event);
@@ -159,21 +162,10 @@ void TForm1::showEvent(QShowEvent* event)
 
 void TForm1::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        // No button cancels this window.
+    // No button cancels this window. Enter reaches the focused button, which clicks itself.
+    if (event->key() == Qt::Key_Escape) {
         event->accept();
         return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        // A focused push button is clicked by Enter, default button or not.
-        if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
-            button->click();
-            return;
-        }
-        break;
-    default:
-        break;
     }
     QDialog::keyPressEvent(event);
 }
@@ -185,10 +177,12 @@ void TForm1::Button1Click()
 
 void TForm1::Image1DblClick()
 {
-    open_(std::string(skyvarna::PublisherURL));
+    open_(std::string(PublisherURL));
 }
 
 void TForm1::SpeedButton1Click()
 {
-    open_(std::string(skyvarna::PublisherURL));
+    open_(std::string(PublisherURL));
 }
+
+} // namespace skyvarna

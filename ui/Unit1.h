@@ -6,9 +6,12 @@
 
 #include <QDialog>
 
-class QPushButton;
 class QTextEdit;
 class QToolButton;
+
+namespace skyvarna {
+
+class PushButton;
 
 class TForm1 : public QDialog
 {
@@ -16,7 +19,7 @@ class TForm1 : public QDialog
 
 public:
     /// `open` opens a web address: the browser launcher in the program, a recorder in tests.
-    explicit TForm1(skyvarna::OpenAddress open, QWidget* parent = nullptr);
+    explicit TForm1(OpenAddress open, QWidget* parent = nullptr);
 
     /// Shows the window modally; returns when it has been closed. The first showing
     /// centres it on the desktop, later ones keep the place where the user left it.
@@ -35,10 +38,12 @@ private:
     QWidget* createPanel2();
     void createMemo1();
 
-    skyvarna::OpenAddress open_;
+    OpenAddress open_;
     bool placed_ = false;
 
     QToolButton* SpeedButton1 = nullptr;
-    QPushButton* Button1 = nullptr;
+    PushButton* Button1 = nullptr;
     QTextEdit* Memo1 = nullptr;
 };
+
+} // namespace skyvarna

@@ -4,6 +4,7 @@
 #include "AccessibleNames.h"
 #include "ArrowKeyNavigation.h"
 #include "ClickablePicture.h"
+#include "CloseKey.h"
 #include "DesktopPlacement.h"
 #include "EditBox.h"
 #include "ErrorBox.h"
@@ -19,7 +20,7 @@
 #include <QShowEvent>
 #include <limits>
 
-using namespace skyvarna;
+namespace skyvarna {
 
 namespace {
 
@@ -151,7 +152,7 @@ void TAirportForm::buildBanners()
         b.frame->setAutoFillBackground(true);
         b.frame->setPalette(face);
         b.picture->setGeometry(1, 1, b.geometry.width() - 2, b.geometry.height() - 2);
-        b.picture->setPixmap(picture(b.image));
+        showPicture(*b.picture, b.image);
         b.picture->setToolTip(QString::fromUtf16(b.tip));
     }
 }
@@ -218,6 +219,7 @@ void TAirportForm::bindEvents()
     connect(WorldAirportsWebsites1, &QAction::triggered, this,
             guarded([this] { WorldAirportsWebsites1Click(); }));
     connect(AirportsAZ1, &QAction::triggered, this, guarded([this] { AirportsAZ1Click(); }));
+    closeOnAltF4(*this);
 }
 
 void TAirportForm::showEvent(QShowEvent* event)
@@ -267,3 +269,5 @@ TForm1& TAirportForm::aboutWindow()
         about_ = new TForm1(open_, this);
     return *about_;
 }
+
+} // namespace skyvarna

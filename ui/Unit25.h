@@ -11,18 +11,16 @@
 #include <QMainWindow>
 
 class QAction;
-class TForm1;
-
 class QFrame;
-class QLineEdit;
 class QMenu;
 
 namespace skyvarna {
-class EditBox;
+
 class ClickablePicture;
+class EditBox;
 class PushButton;
 class ResultListView;
-} // namespace skyvarna
+class TForm1;
 
 class TAirportForm : public QMainWindow
 {
@@ -34,8 +32,7 @@ public:
 
     /// `open` takes every web address the window opens: the browser launcher, or a
     /// recorder in tests.
-    TAirportForm(const skyvarna::ReferenceTables& tables, skyvarna::OpenAddress open,
-                 QWidget* parent = nullptr);
+    TAirportForm(const ReferenceTables& tables, OpenAddress open, QWidget* parent = nullptr);
     ~TAirportForm() override;
 
     /// The About window, which "About.." shows modally: made hidden when first asked
@@ -77,26 +74,26 @@ private:
 
     // The hidden list boxes that hold the tables: ListBox2 the name table, ListBox3 the
     // code table, ListBox4 the airline table.
-    const skyvarna::ReferenceTables tables_;
-    const skyvarna::OpenAddress open_;
+    const ReferenceTables tables_;
+    const OpenAddress open_;
     TForm1* about_ = nullptr;
 
     QWidget* const client_;
-    skyvarna::ResultListView* const ListBox1;
-    skyvarna::EditBox* const Edit1;
-    skyvarna::EditBox* const Edit2;
-    skyvarna::PushButton* const Button1;
-    skyvarna::PushButton* const Button2;
-    skyvarna::PushButton* const Button3;
-    skyvarna::PushButton* const Button4;
-    skyvarna::PushButton* const Button5;
+    ResultListView* const ListBox1;
+    EditBox* const Edit1;
+    EditBox* const Edit2;
+    PushButton* const Button1;
+    PushButton* const Button2;
+    PushButton* const Button3;
+    PushButton* const Button4;
+    PushButton* const Button5;
     QFrame* const Panel4;
     QFrame* const Panel5;
-    skyvarna::ClickablePicture* const Image4;
+    ClickablePicture* const Image4;
     QFrame* const Panel6;
-    skyvarna::ClickablePicture* const Image5;
+    ClickablePicture* const Image5;
     QFrame* const Panel7;
-    skyvarna::ClickablePicture* const Image6;
+    ClickablePicture* const Image6;
     QMenu* AbbreviationsAZ1 = nullptr;
     QAction* SearchbyAbbreviation1 = nullptr;
     QAction* SearchbyName1 = nullptr;
@@ -105,13 +102,15 @@ private:
     QAction* WorldAirportsWebsites1 = nullptr;
     QAction* AirportsAZ1 = nullptr;
 
-    skyvarna::LineEditTextBox searchBox_;
-    skyvarna::LineEditTextBox detailLine_;
-    skyvarna::PushButtonState button2State_;
-    skyvarna::PushButtonState button3State_;
-    skyvarna::PushButtonState button4State_;
-    skyvarna::PushButtonState button5State_;
-    skyvarna::PrefixSearch search_;
-    skyvarna::LookupModes modes_;
-    skyvarna::WebLinks links_;
+    LineEditTextBox searchBox_;
+    LineEditTextBox detailLine_;
+    PushButtonState button2State_;
+    PushButtonState button3State_;
+    PushButtonState button4State_;
+    PushButtonState button5State_;
+    PrefixSearch search_;
+    LookupModes modes_;
+    WebLinks links_;
 };
+
+} // namespace skyvarna

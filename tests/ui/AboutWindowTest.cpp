@@ -108,6 +108,12 @@ TEST_F(AboutWindowTest, ClickingOkOrTheCloseBoxEndsTheShowingAndKeepsTheWindow)
     }));
 }
 
+TEST_F(AboutWindowTest, AltF4EndsTheShowing)
+{
+    EXPECT_TRUE(
+        showModalAnd([&] { QTest::keyClick(form.windowHandle(), Qt::Key_F4, Qt::AltModifier); }));
+}
+
 TEST_F(AboutWindowTest, TabMovesBetweenTheOkButtonAndTheMemoOnly)
 {
     showModalAnd([&] {

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QWheelEvent>
+#include <QWindow>
 #include <stdexcept>
 
 namespace skyvarna::fixture {
@@ -100,15 +101,42 @@ TEST(ApplicationTest, TheApplicationIsNamedSkyvarna)
     EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Skyvarna"));
 }
 
-using ExitTest = LookupWindow;
+/// Closes the window one way, inside the event loop, and tells what the loop ended with.
+class ExitTest : public LookupWindow
+{
+protected:
+    struct Way
+    {
+        const char* name;
+        std::function<void()> close;
+    };
+
+    void expectEachEndsTheLoopWithZero(const std::vector<Way>& ways)
+    {
+        for (const Way& way : ways) {
+            SCOPED_TRACE(way.name);
+            form.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+            QTimer::singleShot(0, way.close);
+            // A way that fails leaves the window open: the loop ends with 1 instead of
+            // hanging.
+            QTimer failed;
+            failed.callOnTimeout([] { QCoreApplication::exit(1); });
+            failed.start(std::chrono::seconds(10));
+            EXPECT_EQ(QApplication::exec(), 0);
+            EXPECT_FALSE(form.isVisible());
+        }
+    }
+    /// A key pressed and released at the window, as the window system delivers it.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(form.windowHandle(), key, modifiers);
+    }
+};
 
 TEST_F(ExitTest, EveryWayOfClosingTheWindowEndsTheEventLoopWithZero)
 {
-    const struct
-    {
-        const char* way;
-        std::function<void()> close;
-    } ways[] = {
+    expectEachEndsTheLoopWithZero({
         {"Exit button", [this] { QTest::mouseClick(&button("Button1"), Qt::LeftButton); }},
         {"Exit menu item", [this] { action("Exit1").trigger(); }},
         {"Exit button by Space",
@@ -116,16 +144,21 @@ TEST_F(ExitTest, EveryWayOfClosingTheWindowEndsTheEventLoopWithZero)
              button("Button1").setFocus();
              QTest::keyClick(&button("Button1"), Qt::Key_Space);
          }},
-        {"close box", [this] { form.close(); }},
-    };
-    for (const auto& w : ways) {
-        SCOPED_TRACE(w.way);
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-        QTimer::singleShot(0, w.close);
-        EXPECT_EQ(QApplication::exec(), 0);
-        EXPECT_FALSE(form.isVisible());
-    }
+        // The window system's request to close, as from the close box or its Close.
+        {"close box", [this] { form.windowHandle()->close(); }},
+    });
+}
+
+TEST_F(ExitTest, AltF4AndTheExitItemFromTheKeyboardEndTheEventLoopWithZero)
+{
+    expectEachEndsTheLoopWithZero({
+        {"Alt+F4", [this] { press(Qt::Key_F4, Qt::AltModifier); }},
+        {"Alt+I, X",
+         [this] {
+             press(Qt::Key_I, Qt::AltModifier);
+             press(Qt::Key_X);
+         }},
+    });
 }
 
 TEST(ProgramWindowsTest, StartsWithTheLookupWindowAndTheWheelFilterAndTheAboutWindowOnDemand)

@@ -67,7 +67,7 @@ int main(int argc, char** argv)
     skyvarna::SkyvarnaApplication application(argc, argv);
     skyvarna::useWindowFonts();
     const skyvarna::OpenAddress ignore = [](const std::string&) {};
-    TAirportForm form(skyvarna::loadReferenceTables(), ignore);
+    skyvarna::TAirportForm form(skyvarna::loadReferenceTables(), ignore);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
@@ -88,7 +88,7 @@ int main(int argc, char** argv)
     auto& button = *form.findChild<QPushButton*>(QStringLiteral("Button4"));
     report(out, "button", button, inside(button, kBevel));
 
-    TForm1& about = form.aboutWindow();
+    skyvarna::TForm1& about = form.aboutWindow();
     about.show();
     if (!QTest::qWaitForWindowExposed(&about))
         return 1;

@@ -1,0 +1,119 @@
+// A window moved between a screen of 1x and one of 2x: its window font and its pictures
+// follow the screen it is on. The test has a desktop of its own, those two screens side
+// by side.
+#include "BuiltInTables.h"
+#include "Fonts.h"
+#include "SkyvarnaApplication.h"
+#include "TextInk.h"
+#include "Unit1.h"
+#include "Unit25.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <ostream>
+
+namespace {
+
+struct WindowCase
+{
+    const char* window;
+    const char* textControl; // shows the window font
+    const char* picture;
+
+    friend void PrintTo(const WindowCase& c, std::ostream* out) { *out << c.window; }
+};
+
+/// The lookup window shown on the 1x screen with a search typed; the About window too
+/// when asked for.
+class ScreenChange : public testing::Test
+{
+protected:
+    ScreenChange()
+    {
+        show(form);
+        auto* search = form.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+        QTest::keyClicks(search, QStringLiteral("frankfurt"));
+        QTest::keyClick(search, Qt::Key_Down); // the focus, and with it the caret, leaves
+    }
+
+    static void show(QWidget& window)
+    {
+        window.setScreen(QGuiApplication::screens().at(0));
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    static void moveTo(QWidget& window, int screen)
+    {
+        window.setScreen(QGuiApplication::screens().at(screen));
+        QCoreApplication::processEvents();
+    }
+
+    skyvarna::TAirportForm form{skyvarna::loadReferenceTables(), [](const std::string&) {}};
+};
+
+class ScreenChangeTest : public ScreenChange, public testing::WithParamInterface<WindowCase>
+{
+protected:
+    QWidget& window()
+    {
+        if (std::string(GetParam().window) == "AirportForm")
+            return form;
+        skyvarna::TForm1& about = form.aboutWindow();
+        if (!about.isVisible())
+            show(about);
+        return about;
+    }
+    template <class Widget> Widget& control(const char* name)
+    {
+        return *window().findChild<Widget*>(QString::fromLatin1(name));
+    }
+};
+
+TEST_P(ScreenChangeTest, TheWindowFontAndThePicturesFollowTheScreen)
+{
+    ASSERT_EQ(QGuiApplication::screens().size(), 2);
+    for (const int screen : {0, 1, 0}) {
+        moveTo(window(), screen);
+        const qreal ratio = screen == 0 ? 1.0 : 2.0;
+        SCOPED_TRACE(ratio);
+        ASSERT_EQ(window().devicePixelRatioF(), ratio);
+        const QWidget& text = control<QWidget>(GetParam().textControl);
+        EXPECT_EQ(text.font().family() == QStringLiteral("MS Sans Serif"), ratio == 1.0)
+            << "the bitmap face at 1x only";
+        EXPECT_EQ(control<QLabel>(GetParam().picture).pixmap().devicePixelRatio(), ratio);
+    }
+}
+
+TEST_F(ScreenChange, TheSearchTextGrowsOnTheDenserScreen)
+{
+    auto& search = *form.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    const QRect inside = search.rect().adjusted(3, 3, -3, -3);
+    moveTo(form, 0);
+    const skyvarna::TextInk at1x = skyvarna::textInk(search, inside);
+    moveTo(form, 1);
+    const skyvarna::TextInk at2x = skyvarna::textInk(search, inside);
+    ASSERT_GT(at1x.height, 0);
+    EXPECT_NEAR(double(at2x.height) / at1x.height, 2.0, 0.3);
+    EXPECT_NEAR(double(at2x.width) / at1x.width, 2.0, 0.3);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWindows, ScreenChangeTest,
+                         testing::Values(WindowCase{"AirportForm", "Edit1", "Image4"},
+                                         WindowCase{"Form1", "Panel1", "Image1"}),
+                         [](const auto& instance) { return std::string(instance.param.window); });
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" SKYVARNA_TWO_SCREENS);
+    skyvarna::SkyvarnaApplication application(argc, argv);
+    skyvarna::useWindowFonts();
+    return RUN_ALL_TESTS();
+}
