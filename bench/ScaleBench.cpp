@@ -63,11 +63,11 @@ void searchKeystroke(benchmark::State& state, const Table& table, const Keystrok
 {
     ResultListModel list;
     list.replaceRows(table);
-    TextBoxModel searchBox, detailLine;
-    PrefixSearch search(list, searchBox, detailLine);
-    searchBox.setText(keystroke.before + keystroke.key);
+    TextBoxModel detailLine;
+    PrefixSearch search(list, detailLine);
+    const std::string text = keystroke.before + keystroke.key;
     for (auto _ : state) {
-        search.Edit1Change();
+        search.Edit1Change(text);
         benchmark::ClobberMemory();
     }
 }
@@ -87,31 +87,41 @@ public:
     // clicked first, and the text before the key is set and painted, all untimed.
     void measure(benchmark::State& state, const Keystroke& keystroke)
     {
-        // The window typed into is the active one, as it is for the user; of two windows
-        // shown, the other would pay for drawing the focus and the cursor.
-        form_.activateWindow();
-        if (!QTest::qWaitForWindowActive(&form_))
-            qFatal("the lookup window did not become active");
-        QTest::mouseClick(modeButton(keystroke.mode), Qt::LeftButton);
-        auto* edit = form_.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+        QLineEdit& edit = enterMode(keystroke.mode);
         const QString before = QString::fromLatin1(keystroke.before);
         for (auto _ : state) {
             state.PauseTiming();
-            edit->setText(before);
+            edit.setText(before);
             QCoreApplication::processEvents();
             state.ResumeTiming();
-            QTest::keyClick(edit, keystroke.key);
+            QTest::keyClick(&edit, keystroke.key);
             QCoreApplication::processEvents();
         }
     }
 
-private:
-    QPushButton* modeButton(Mode mode)
+    /// The keystroke once, and the detail line it leaves.
+    QString detailLineAfter(const Keystroke& keystroke)
     {
-        const QString name = mode == Mode::ByCode   ? QStringLiteral("Button2")
-                             : mode == Mode::ByName ? QStringLiteral("Button3")
-                                                    : QStringLiteral("Button4");
-        return form_.findChild<QPushButton*>(name);
+        QLineEdit& edit = enterMode(keystroke.mode);
+        edit.setText(QString::fromLatin1(keystroke.before));
+        QTest::keyClick(&edit, keystroke.key);
+        QCoreApplication::processEvents();
+        return form_.findChild<QLineEdit*>(QStringLiteral("Edit2"))->text();
+    }
+
+private:
+    // Makes the window the active one, as it is for the user (of two windows shown, the
+    // other would pay for drawing the focus and the cursor), and clicks the mode's button.
+    QLineEdit& enterMode(Mode mode)
+    {
+        form_.activateWindow();
+        if (!QTest::qWaitForWindowActive(&form_))
+            qFatal("the lookup window did not become active");
+        const QString button = mode == Mode::ByCode   ? QStringLiteral("Button2")
+                               : mode == Mode::ByName ? QStringLiteral("Button3")
+                                                      : QStringLiteral("Button4");
+        QTest::mouseClick(form_.findChild<QPushButton*>(button), Qt::LeftButton);
+        return *form_.findChild<QLineEdit*>(QStringLiteral("Edit1"));
     }
 
     TAirportForm form_;
@@ -154,13 +164,18 @@ int main(int argc, char** argv)
             },
             [&, keystroke](benchmark::State& state) {
                 searchKeystroke(state, tableOf(real, keystroke.mode), keystroke);
-            });
+            },
+            "the same search on the real table");
     }
     for (const Keystroke& keystroke : keystrokes) {
+        // The real rows come first in the longer table, so both show the same row.
+        if (longerWindow.detailLineAfter(keystroke) != realWindow.detailLineAfter(keystroke))
+            qFatal("%s: the longer table shows another row", keystroke.label.c_str());
         comparison.add(
             "100x keystroke " + keystroke.label, 1.1,
             [&, keystroke](benchmark::State& state) { longerWindow.measure(state, keystroke); },
-            [&, keystroke](benchmark::State& state) { realWindow.measure(state, keystroke); });
+            [&, keystroke](benchmark::State& state) { realWindow.measure(state, keystroke); },
+            "the same keystroke on the real table");
     }
     return comparison.run(argc, argv);
 }

@@ -30,11 +30,10 @@ void measureSearch(benchmark::State& state, const Table& table, const std::strin
 {
     ResultListModel list;
     list.replaceRows(table);
-    TextBoxModel searchBox, detailLine;
-    searchBox.setText(text);
-    PrefixSearch search(list, searchBox, detailLine);
+    TextBoxModel detailLine;
+    PrefixSearch search(list, detailLine);
     for (auto _ : state) {
-        search.Edit1Change();
+        search.Edit1Change(text);
         benchmark::ClobberMemory();
     }
 }

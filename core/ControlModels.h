@@ -4,6 +4,8 @@
 #include "Controls.h"
 
 #include <functional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace skyvarna {
@@ -36,29 +38,33 @@ private:
 class TextBoxModel : public TextBox, public FocusTaker
 {
 public:
-    /// `onChange` runs after every change of the text, as a text box's change event.
-    void setOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
+    /// `onChange` runs with the new text after every change of it, as a text box's change
+    /// event.
+    void setOnChange(std::function<void(std::string_view)> onChange)
+    {
+        onChange_ = std::move(onChange);
+    }
 
-    const std::string& text() const override { return text_; }
+    const std::string& text() const { return text_; }
     void setText(const std::string& text) override
     {
         if (text == text_)
             return;
         text_ = text;
         if (onChange_)
-            onChange_();
+            onChange_(text_);
     }
     void clear() override
     {
         text_.clear();
         if (onChange_)
-            onChange_();
+            onChange_(text_);
     }
     void setFocus() override { takeFocus(); }
 
 private:
     std::string text_;
-    std::function<void()> onChange_;
+    std::function<void(std::string_view)> onChange_;
 };
 
 /// A push button; a click by the user gives it the focus before its handler runs.

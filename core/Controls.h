@@ -6,14 +6,13 @@
 namespace skyvarna {
 
 /// A single-line text box holding Windows-1251 bytes: the search box or the detail line.
+/// The logic never reads one back: the search box's change event hands the search its
+/// new text.
 class TextBox
 {
 public:
     virtual ~TextBox() = default;
 
-    /// The whole text; the reference holds until the text next changes, so that the
-    /// search reads even a long pasted text without copying it.
-    virtual const std::string& text() const = 0;
     /// Shows `text`; setting the text it already shows does nothing.
     virtual void setText(const std::string& text) = 0;
     /// Empties the box and raises its change event, also when it was already empty.

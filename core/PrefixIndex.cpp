@@ -13,14 +13,14 @@ namespace {
 // Runs of order_ that are scanned whole; the runs between them are looked up.
 constexpr std::size_t kBlock = 64;
 
-// The first eight folded bytes, the first in the highest place, a shorter row padded
-// with zeros: keys that differ order their rows as the whole folded rows do; equal keys
-// leave the order to the rows.
-std::uint64_t sortKey(std::string_view row)
+// The first eight folded bytes, the first in the highest place, a shorter text padded
+// with zeros. Keys that differ order their texts as the whole folded texts do; equal keys
+// leave it to the bytes after the eighth and to the lengths.
+std::uint64_t sortKey(std::string_view text)
 {
     std::uint64_t key = 0;
     for (std::size_t k = 0; k < 8; ++k) {
-        const auto byte = k < row.size() ? static_cast<unsigned char>(upperByte(row[k])) : 0u;
+        const auto byte = k < text.size() ? static_cast<unsigned char>(upperByte(text[k])) : 0u;
         key = key << 8 | byte;
     }
     return key;
@@ -30,31 +30,24 @@ std::uint64_t sortKey(std::string_view row)
 
 PrefixIndex::PrefixIndex(std::span<const std::string_view> rows) : rows_(rows)
 {
-    struct Entry
-    {
-        std::uint64_t key;
-        std::uint32_t row;
-    };
-    std::vector<Entry> entries(rows.size());
+    order_.resize(rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i)
-        entries[i] = {sortKey(rows[i]), static_cast<std::uint32_t>(i)};
-    std::stable_sort(entries.begin(), entries.end(), [rows](const Entry& a, const Entry& b) {
+        order_[i] = {sortKey(rows[i]), static_cast<std::uint32_t>(i),
+                     static_cast<std::uint32_t>(rows[i].size())};
+    // Merging keeps to runs of neighbouring rows, which suits tables that are sorted
+    // already, or nearly.
+    std::stable_sort(order_.begin(), order_.end(), [rows](const Entry& a, const Entry& b) {
         if (a.key != b.key)
             return a.key < b.key;
         return compareFolded(rows[a.row], rows[b.row]) < 0;
     });
-    order_.reserve(entries.size());
-    for (const Entry& entry : entries)
-        order_.push_back(entry.row);
 
     const std::size_t blocks = (order_.size() + kBlock - 1) / kBlock;
     if (blocks == 0)
         return;
     std::vector<std::uint32_t> lowest(blocks);
     for (std::size_t b = 0; b < blocks; ++b)
-        lowest[b] = *std::min_element(order_.begin() + static_cast<std::ptrdiff_t>(b * kBlock),
-                                      order_.begin() + static_cast<std::ptrdiff_t>(std::min(
-                                                           order_.size(), (b + 1) * kBlock)));
+        lowest[b] = lowestIn(b * kBlock, std::min(order_.size(), (b + 1) * kBlock));
     blockLowest_.push_back(std::move(lowest));
     for (std::size_t span = 2; span <= blocks; span *= 2) {
         const std::vector<std::uint32_t>& half = blockLowest_.back();
@@ -67,14 +60,35 @@ PrefixIndex::PrefixIndex(std::span<const std::string_view> rows) : rows_(rows)
 
 PrefixMatches PrefixIndex::rowsBeginningWith(std::string_view text) const
 {
-    // The rows that do not sort before the text and whose beginning of the text's length
-    // does not sort after it: exactly those that begin with it.
-    const auto first = std::partition_point(order_.begin(), order_.end(), [&](std::uint32_t row) {
-        return compareFolded(rows_[row], text) < 0;
-    });
-    const auto last = std::partition_point(first, order_.end(), [&](std::uint32_t row) {
-        return compareFolded(rows_[row].substr(0, text.size()), text) <= 0;
-    });
+    if (text.empty())
+        return order_.empty() ? PrefixMatches{} : PrefixMatches{0, static_cast<int>(order_.size())};
+    const std::size_t n = text.size();
+    const std::uint64_t textKey = sortKey(text);
+    // Where the keys are equal, the row and the text share their first eight folded bytes
+    // or the row is shorter and the text has zeros where the row's key is padded: then a
+    // row shorter than the text is its beginning, and only the bytes after the eighth are
+    // left to compare.
+    const auto beforeText = [&](const Entry& entry) {
+        if (entry.key != textKey)
+            return entry.key < textKey;
+        if (entry.length < n && entry.length <= 8)
+            return true;
+        return n > 8 && compareFolded(rows_[entry.row].substr(8), text.substr(8)) < 0;
+    };
+    // A row's beginning of the text's length against the text; for a text of up to eight
+    // bytes the keys' first n bytes are that beginning, padded.
+    const unsigned shift = n >= 8 ? 0u : static_cast<unsigned>(8 * (8 - n));
+    const auto beginningNotAfterText = [&](const Entry& entry) {
+        if (entry.key >> shift != textKey >> shift)
+            return entry.key >> shift < textKey >> shift;
+        if (n <= 8 || entry.length <= 8)
+            return true;
+        return compareFolded(rows_[entry.row].substr(8, n - 8), text.substr(8)) <= 0;
+    };
+    // The rows that do not sort before the text and whose beginning does not sort after
+    // it: exactly those that begin with it.
+    const auto first = std::partition_point(order_.begin(), order_.end(), beforeText);
+    const auto last = std::partition_point(first, order_.end(), beginningNotAfterText);
     if (first == last)
         return {};
     const auto from = static_cast<std::size_t>(first - order_.begin());
@@ -85,8 +99,10 @@ PrefixMatches PrefixIndex::rowsBeginningWith(std::string_view text) const
 std::uint32_t PrefixIndex::lowestIn(std::size_t from, std::size_t to) const
 {
     const auto scan = [this](std::size_t a, std::size_t b) {
-        return *std::min_element(order_.begin() + static_cast<std::ptrdiff_t>(a),
-                                 order_.begin() + static_cast<std::ptrdiff_t>(b));
+        std::uint32_t lowest = order_[a].row;
+        for (std::size_t i = a + 1; i < b; ++i)
+            lowest = std::min(lowest, order_[i].row);
+        return lowest;
     };
     const std::size_t firstBlock = from / kBlock;
     const std::size_t lastBlock = (to - 1) / kBlock;

@@ -3,14 +3,13 @@
 
 namespace skyvarna {
 
-PrefixSearch::PrefixSearch(ResultList& list, const TextBox& searchBox, TextBox& detailLine)
-    : list_(list), searchBox_(searchBox), detailLine_(detailLine)
+PrefixSearch::PrefixSearch(ResultList& list, TextBox& detailLine)
+    : list_(list), detailLine_(detailLine)
 {
 }
 
-void PrefixSearch::Edit1Change()
+void PrefixSearch::Edit1Change(std::string_view text)
 {
-    const std::string& text = searchBox_.text();
     // An empty text compares no row.
     const PrefixMatches found =
         text.empty() ? PrefixMatches{} : list_.table().rowsBeginningWith(text);

@@ -4,16 +4,18 @@
 #include "Controls.h"
 #include "ResultList.h"
 
+#include <string_view>
+
 namespace skyvarna {
 
 class PrefixSearch
 {
 public:
-    PrefixSearch(ResultList& list, const TextBox& searchBox, TextBox& detailLine);
+    PrefixSearch(ResultList& list, TextBox& detailLine);
 
-    /// Runs on every change of the search text: selects the lowest-index row that
-    /// begins with the text (case folded), or row 0 when none does, and shows it.
-    void Edit1Change();
+    /// Runs on every change of the search text, with that text: selects the lowest-index
+    /// row that begins with it (case folded), or row 0 when none does, and shows it.
+    void Edit1Change(std::string_view text);
     /// Runs on every selection the user makes in the list.
     void ListBox1Click();
 
@@ -22,7 +24,6 @@ public:
 
 private:
     ResultList& list_;
-    const TextBox& searchBox_;
     TextBox& detailLine_;
     bool listClicked_ = false;
 };

@@ -73,7 +73,7 @@ int nearestTop(const ResultListModel& list, int row)
     return std::min(row, std::max(0, list.rowCount() - ResultListModel::kVisibleRows));
 }
 
-bool beginsWith(std::string_view row, const std::string& text)
+bool beginsWith(std::string_view row, std::string_view text)
 {
     return row.size() >= text.size() &&
            skyvarna::UpperText(row.substr(0, text.size())) == skyvarna::UpperText(text);
@@ -85,18 +85,17 @@ struct Window
         : tables(std::move(tables)),
           modes(this->tables, list, searchBox, detailLine, {button2, button3, button4, button5})
     {
-        searchBox.setOnChange([this] { searchAndCheck(); });
+        searchBox.setOnChange([this](std::string_view text) { searchAndCheck(text); });
         modes.FormShow();
         FUZZ_CHECK(!search.ListClicked());
     }
 
-    void searchAndCheck()
+    void searchAndCheck(std::string_view text)
     {
         const ListState before{list.selectedRow(), list.topRow()};
         const bool clickedBefore = search.ListClicked();
-        search.Edit1Change();
+        search.Edit1Change(text);
 
-        const std::string text = searchBox.text();
         int lowest = -1;
         int matches = 0;
         if (!text.empty()) {
@@ -171,7 +170,7 @@ struct Window
     skyvarna::TextBoxModel searchBox;
     skyvarna::TextBoxModel detailLine;
     skyvarna::ButtonModel button2, button3, button4, button5;
-    skyvarna::PrefixSearch search{list, searchBox, detailLine};
+    skyvarna::PrefixSearch search{list, detailLine};
     skyvarna::LookupModes modes;
 };
 

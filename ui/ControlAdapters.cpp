@@ -8,10 +8,11 @@
 
 namespace skyvarna {
 
-const std::string& LineEditTextBox::text() const
+void LineEditTextBox::onChange(QObject& context, std::function<void(std::string_view)> handler)
 {
-    bytes_ = toWindows1251(edit_.text());
-    return bytes_;
+    QObject::connect(
+        &edit_, &QLineEdit::textChanged, &context,
+        [handler = std::move(handler)](const QString& text) { handler(toWindows1251(text)); });
 }
 
 void LineEditTextBox::setText(const std::string& text)

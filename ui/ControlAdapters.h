@@ -3,9 +3,12 @@
 
 #include "Controls.h"
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 class QLineEdit;
+class QObject;
 class QPushButton;
 
 namespace skyvarna {
@@ -17,8 +20,9 @@ class LineEditTextBox : public TextBox
 public:
     explicit LineEditTextBox(QLineEdit& edit) : edit_(edit) {}
 
-    /// The text as bytes, converted anew at each call.
-    const std::string& text() const override;
+    /// Binds the change event, for as long as `context` lives: `handler` gets the new
+    /// text as bytes, converted once for each change.
+    void onChange(QObject& context, std::function<void(std::string_view)> handler);
     /// Shows the text from its first character, as a box does whose text is set.
     void setText(const std::string& text) override;
     void clear() override;
@@ -26,7 +30,6 @@ public:
 
 private:
     QLineEdit& edit_;
-    mutable std::string bytes_;
 };
 
 /// A QPushButton's enabled state.

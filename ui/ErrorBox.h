@@ -11,15 +11,19 @@ void showErrorBox(const std::exception& error);
 
 /// Runs `handler` so that an exception from it is shown in the error box instead of
 /// unwinding through Qt's event delivery, which is not built to be unwound.
+template <class Handler> void runGuarded(const Handler& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        showErrorBox(error);
+    }
+}
+
+/// `handler` as a slot that runs guarded.
 template <class Handler> auto guarded(Handler handler)
 {
-    return [handler] {
-        try {
-            handler();
-        } catch (const std::exception& error) {
-            showErrorBox(error);
-        }
-    };
+    return [handler] { runGuarded(handler); };
 }
 
 } // namespace skyvarna

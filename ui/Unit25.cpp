@@ -56,7 +56,7 @@ TAirportForm::TAirportForm(const ReferenceTables& tables, OpenAddress open, QWid
       Panel7(makePanel(QStringLiteral("Panel7"), Panel4)),
       Image6(makePicture(QStringLiteral("Image6"), Panel7)), searchBox_(*Edit1),
       detailLine_(*Edit2), button2State_(*Button2), button3State_(*Button3),
-      button4State_(*Button4), button5State_(*Button5), search_(*ListBox1, searchBox_, detailLine_),
+      button4State_(*Button4), button5State_(*Button5), search_(*ListBox1, detailLine_),
       modes_(tables_, *ListBox1, searchBox_, detailLine_,
              {button2State_, button3State_, button4State_, button5State_}),
       links_(button4State_, *ListBox1, std::move(open))
@@ -92,6 +92,15 @@ void TAirportForm::buildControls()
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(5, 5, 524, 21);
     Edit1->setMaxLength(std::numeric_limits<int>::max());
+    // The search box hides its selection while it has not the focus. Qt drops the
+    // selection when the focus moves on within the window, but keeps it, and draws it,
+    // while another window is in front; there it is drawn in the box's own colours.
+    QPalette hidden = Edit1->palette();
+    hidden.setColor(QPalette::Inactive, QPalette::Highlight,
+                    hidden.color(QPalette::Inactive, QPalette::Base));
+    hidden.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                    hidden.color(QPalette::Inactive, QPalette::Text));
+    Edit1->setPalette(hidden);
 
     Edit2->setObjectName(QStringLiteral("Edit2"));
     Edit2->setGeometry(8, 32, 521, 24);
@@ -196,7 +205,8 @@ void TAirportForm::setTabOrders()
 void TAirportForm::bindEvents()
 {
     // No exception from the logic unwinds through Qt.
-    connect(Edit1, &QLineEdit::textChanged, this, guarded([this] { Edit1Change(); }));
+    searchBox_.onChange(*this,
+                        [this](std::string_view text) { runGuarded([&] { Edit1Change(text); }); });
     Edit1->installEventFilter(this);
     connect(ListBox1, &ResultListView::selectedByUser, this, guarded([this] { ListBox1Click(); }));
     connect(ListBox1, &ResultListView::doubleClickedByUser, this,

@@ -9,6 +9,7 @@
 #include "WebLinks.h"
 
 #include <QMainWindow>
+#include <string_view>
 
 class QAction;
 class QFrame;
@@ -53,7 +54,7 @@ private:
     void bindEvents();
 
     void FormShow() { modes_.FormShow(); }
-    void Edit1Change() { search_.Edit1Change(); }
+    void Edit1Change(std::string_view text) { search_.Edit1Change(text); }
     void Edit1KeyDown(int key);
     void ListBox1Click() { search_.ListBox1Click(); }
     void ListBox1DblClick() { links_.ListBox1DblClick(); }

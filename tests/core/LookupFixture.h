@@ -9,6 +9,7 @@
 #include "WebLinks.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace skyvarna::fixture {
@@ -80,7 +81,7 @@ struct Lookup
 {
     Lookup() : tables{codeTable(), nameTable(), airlineTable()}
     {
-        Edit1.setOnChange([this] { search.Edit1Change(); });
+        Edit1.setOnChange([this](std::string_view text) { search.Edit1Change(text); });
         Button5.setEnabled(false);
     }
 
@@ -98,7 +99,7 @@ struct Lookup
     TextBoxModel Edit2;
     ButtonModel Button2, Button3, Button4, Button5;
     std::vector<std::string> opened;
-    PrefixSearch search{ListBox1, Edit1, Edit2};
+    PrefixSearch search{ListBox1, Edit2};
     LookupModes modes{tables, ListBox1, Edit1, Edit2, {Button2, Button3, Button4, Button5}};
     WebLinks links{Button4, ListBox1, [this](const std::string& a) { opened.push_back(a); }};
 };

@@ -37,7 +37,7 @@ protected:
 
 TEST_F(LookupModesTest, StartsInByCodeModeWithoutRunningASearch)
 {
-    lookup.Edit1.setOnChange([this] { ++searches; });
+    lookup.Edit1.setOnChange([this](std::string_view) { ++searches; });
     ASSERT_FALSE(lookup.Edit1.hasFocus());
     lookup.modes.FormShow();
     expectMode(Mode::ByCode, lookup.tables.codeTable);
@@ -88,9 +88,9 @@ TEST_F(LookupModesTest, AMenuCommandOnTheCurrentModeReloadsIt)
 TEST_F(LookupModesTest, SearchRunsOnceNestedInEverySwitch)
 {
     lookup.modes.FormShow();
-    lookup.Edit1.setOnChange([this] {
+    lookup.Edit1.setOnChange([this](std::string_view text) {
         ++searches;
-        lookup.search.Edit1Change();
+        lookup.search.Edit1Change(text);
     });
     lookup.modes.Button3Click();
     lookup.modes.SearchbyName1Click(); // the box was already empty
@@ -190,7 +190,7 @@ struct JournalLookup
 {
     JournalLookup()
     {
-        Edit1.setOnChange([this] { search.Edit1Change(); });
+        Edit1.setOnChange([this](std::string_view text) { search.Edit1Change(text); });
     }
 
     Journal journal;
@@ -199,7 +199,7 @@ struct JournalLookup
     JournalBox Edit1{journal, "Edit1"}, Edit2{journal, "Edit2"};
     JournalButton Button2{journal, "Button2"}, Button3{journal, "Button3"},
         Button4{journal, "Button4"}, Button5{journal, "Button5"};
-    PrefixSearch search{ListBox1, Edit1, Edit2};
+    PrefixSearch search{ListBox1, Edit2};
     LookupModes modes{tables, ListBox1, Edit1, Edit2, {Button2, Button3, Button4, Button5}};
 };
 

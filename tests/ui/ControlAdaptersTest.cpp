@@ -4,6 +4,9 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace skyvarna {
 namespace {
@@ -37,11 +40,15 @@ TEST_F(LineEditTextBoxTest, SettingTheShownTextDoesNothing)
 
 TEST_F(LineEditTextBoxTest, TextGoesInAndOutAsWindows1251Bytes)
 {
+    std::vector<std::string> handed;
+    QObject context;
+    box.onChange(context, [&](std::string_view text) { handed.emplace_back(text); });
     box.setText("\xCC\xEE\xF1\xEA\xE2\xE0\xA0X"); // Москва, a no-break space, X
     EXPECT_EQ(edit.text(), QString::fromUtf16(u"Москва\u00A0X"));
     EXPECT_EQ(edit.cursorPosition(), 0) << "shown from its first character";
     edit.setText(QString::fromUtf16(u"Фр中"));
-    EXPECT_EQ(box.text(), "\xD4\xF0\x1A");
+    EXPECT_EQ(handed, (std::vector<std::string>{"\xCC\xEE\xF1\xEA\xE2\xE0\xA0X", "\xD4\xF0\x1A"}))
+        << "each change hands its text on once, as bytes";
 }
 
 } // namespace
