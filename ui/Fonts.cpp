@@ -1,6 +1,8 @@
 // Loading the built-in window fonts and the fonts each control uses.
 #include "Fonts.h"
 
+#include "ScreenRatio.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QFontDatabase>
@@ -45,45 +47,6 @@ public:
             window->setFont(font);
         return false;
     }
-};
-
-/// Strikes its line's text a second time, one device pixel to the right, above 1x.
-class BoldForScreen : public QObject
-{
-public:
-    explicit BoldForScreen(QLineEdit& line) : QObject(&line), line_(line)
-    {
-        line.installEventFilter(this);
-        update();
-    }
-
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal)
-            update();
-        return false;
-    }
-
-private:
-    void update()
-    {
-        const qreal ratio = line_.devicePixelRatioF();
-        auto* strike = qobject_cast<QGraphicsDropShadowEffect*>(line_.graphicsEffect());
-        if (ratio == 1.0) {
-            line_.setGraphicsEffect(nullptr); // pixel for pixel as the font draws it
-            return;
-        }
-        if (strike == nullptr) {
-            // The second strike is the shadow of what the line draws: its text alone.
-            strike = new QGraphicsDropShadowEffect;
-            strike->setBlurRadius(0);
-            strike->setColor(line_.palette().color(QPalette::Text));
-            line_.setGraphicsEffect(strike);
-        }
-        strike->setOffset(1.0 / ratio, 0);
-    }
-
-    QLineEdit& line_;
 };
 
 } // namespace
@@ -149,11 +112,26 @@ QFont memoFont()
 
 void keepBoldHeavy(QLineEdit& line)
 {
-    // No background of its own, so that the second strike is the text's alone.
+    // No background of its own, so that the second strike, the shadow of what the line
+    // draws, is its text's alone.
     QPalette palette = line.palette();
     palette.setColor(QPalette::Base, Qt::transparent);
     line.setPalette(palette);
-    new BoldForScreen(line);
+    followScreenRatio(line, [&line] {
+        const qreal ratio = line.devicePixelRatioF();
+        if (ratio == 1.0) {
+            line.setGraphicsEffect(nullptr); // pixel for pixel as the font draws it
+            return;
+        }
+        auto* strike = qobject_cast<QGraphicsDropShadowEffect*>(line.graphicsEffect());
+        if (strike == nullptr) {
+            strike = new QGraphicsDropShadowEffect;
+            strike->setBlurRadius(0);
+            strike->setColor(line.palette().color(QPalette::Text));
+            line.setGraphicsEffect(strike);
+        }
+        strike->setOffset(1.0 / ratio, 0);
+    });
 }
 
 } // namespace skyvarna
