@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+class QWheelEvent;
+
 namespace skyvarna {
 
 class WheelToArrowKeys : public QObject
@@ -17,9 +19,17 @@ public:
 protected:
     /// A vertical wheel event becomes one plain Up (turned away from the user) or Down
     /// key press sent to the focus widget, and goes no further; so does a turn with Alt
-    /// held, which Qt makes horizontal. Horizontal wheel events, those that carry no
-    /// rotation at all and those while a menu is open pass unchanged.
+    /// held, which arrives as a sideways one. Sideways wheel events (with Alt held they
+    /// arrive as turns), those that carry no rotation at all and those while a menu is
+    /// open pass unchanged.
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    /// Sends `receiver` the sideways tilt that `wheel` (with Alt held) stands for.
+    void passOnSideways(QObject* receiver, const QWheelEvent& wheel);
+
+    /// The sideways event being passed on, which the filter lets through.
+    const QEvent* passingOn_ = nullptr;
 };
 
 } // namespace skyvarna

@@ -105,6 +105,43 @@ TEST_F(WheelTest, HorizontalTurnsAndEventsWithoutRotationPassUnchanged)
     EXPECT_EQ(list().selectedRow(), 0);
 }
 
+TEST_F(WheelTest, ASidewaysTiltWithAltHeldPassesAsASidewaysOne)
+{
+    EventRecorder underPointer;
+    EventRecorder focused;
+    list().setFocus();
+    list().selectRow(10);
+    list().setTopRow(5);
+    list().installEventFilter(&focused);
+    list().viewport()->installEventFilter(&underPointer);
+    // With Alt held the window system hands a sideways tilt over as a turn.
+    turn(QPoint(0, 120), Qt::AltModifier);
+    turn(QPoint(0, -120), Qt::AltModifier);
+    EXPECT_TRUE(focused.keys.empty());
+    EXPECT_EQ(underPointer.wheels, (std::vector<QPoint>{{120, 0}, {-120, 0}}));
+    EXPECT_EQ(list().selectedRow(), 10);
+    EXPECT_EQ(list().topRow(), 5) << "the list does not scroll either";
+}
+
+TEST_F(WheelTest, WhileNoWindowIsActiveTheWindowsFocusedControlTakesTheKey)
+{
+    list().setFocus();
+    list().selectRow(10);
+    // The user has gone to another program, whose window has since closed.
+    QWidget other;
+    other.setGeometry(form.geometry().right() + 20, 0, 50, 50);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &other; }));
+    other.close();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == nullptr; }));
+    ASSERT_EQ(focus(), nullptr);
+
+    turn(-120);
+    EXPECT_EQ(list().selectedRow(), 11);
+    EXPECT_EQ(detail(), row(11));
+}
+
 TEST_F(WheelTest, AnOpenMenuKeepsTheWheelToItself)
 {
     QMenu& menu = child<QMenu>("AbbreviationsAZ1");
