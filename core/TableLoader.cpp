@@ -1,7 +1,6 @@
 // Building a table from stored text.
 #include "TableLoader.h"
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +12,6 @@ namespace {
 std::vector<std::string_view> lines(std::string_view bytes)
 {
     std::vector<std::string_view> rows;
-    rows.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     while (!bytes.empty()) {
         const std::size_t end = bytes.find('\n');
         rows.push_back(bytes.substr(0, end));
@@ -21,6 +19,9 @@ std::vector<std::string_view> lines(std::string_view bytes)
             break;
         bytes.remove_prefix(end + 1);
     }
+    // Counting the lines first would read the bytes twice; one copy of the views costs
+    // less and leaves no room unused for the program's whole run.
+    rows.shrink_to_fit();
     return rows;
 }
 

@@ -1,9 +1,13 @@
 // Loading the built-in window fonts and the fonts each control uses.
 #include "Fonts.h"
 
+#include "ScreenRatio.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QGraphicsDropShadowEffect>
+#include <QLineEdit>
 #include <QResource>
 #include <QWidget>
 
@@ -104,6 +108,30 @@ QFont detailFont()
 QFont memoFont()
 {
     return pixelFont(QStringLiteral("Tahoma"), 9);
+}
+
+void keepBoldHeavy(QLineEdit& line)
+{
+    // No background of its own, so that the second strike, the shadow of what the line
+    // draws, is its text's alone.
+    QPalette palette = line.palette();
+    palette.setColor(QPalette::Base, Qt::transparent);
+    line.setPalette(palette);
+    followScreenRatio(line, [&line] {
+        const qreal ratio = line.devicePixelRatioF();
+        if (ratio == 1.0) {
+            line.setGraphicsEffect(nullptr); // pixel for pixel as the font draws it
+            return;
+        }
+        auto* strike = qobject_cast<QGraphicsDropShadowEffect*>(line.graphicsEffect());
+        if (strike == nullptr) {
+            strike = new QGraphicsDropShadowEffect;
+            strike->setBlurRadius(0);
+            strike->setColor(line.palette().color(QPalette::Text));
+            line.setGraphicsEffect(strike);
+        }
+        strike->setOffset(1.0 / ratio, 0);
+    });
 }
 
 } // namespace skyvarna

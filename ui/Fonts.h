@@ -5,6 +5,8 @@
 
 #include <QFont>
 
+class QLineEdit;
+
 namespace skyvarna {
 
 /// Adds the built-in "MS Sans Serif" and "Tahoma" to the application's fonts, read in
@@ -31,5 +33,12 @@ QFont controlFont();
 QFont detailFont();
 /// "Tahoma", 9 pixels: the About window's memo.
 QFont memoFont();
+
+/// Keeps the bold text of `line`, drawn on the background of its parent, as heavy on a
+/// screen of any ratio as at 1x. At 1x the emboldened Tahoma's 1-pixel stems are hinted
+/// to 2 pixels; above, the outline only grows by a fixed share of the size, so the text
+/// is struck a second time one device pixel to the right, as Windows draws a bold that
+/// a face lacks.
+void keepBoldHeavy(QLineEdit& line);
 
 } // namespace skyvarna

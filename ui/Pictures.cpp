@@ -1,7 +1,8 @@
 // Reading the built-in pictures.
 #include "Pictures.h"
 
-#include <QEvent>
+#include "ScreenRatio.h"
+
 #include <QLabel>
 #include <QResource>
 #include <cctype>
@@ -110,45 +111,13 @@ QPixmap picture(QStringView name, qreal devicePixelRatio)
     return shown;
 }
 
-namespace {
-
-/// Draws its label's picture anew for the ratio of the label's screen.
-class PictureForScreen : public QObject
-{
-public:
-    PictureForScreen(QLabel& label, QStringView name)
-        : QObject(&label), label_(label), name_(name.toString())
-    {
-        label.installEventFilter(this);
-        update();
-    }
-
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        // A widget learns of another screen when it is first shown and when its window
-        // moves to another screen.
-        if (event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal)
-            update();
-        return false;
-    }
-
-private:
-    void update()
-    {
-        const qreal ratio = label_.devicePixelRatioF();
-        if (label_.pixmap().isNull() || label_.pixmap().devicePixelRatio() != ratio)
-            label_.setPixmap(picture(name_, ratio));
-    }
-
-    QLabel& label_;
-    const QString name_;
-};
-
-} // namespace
-
 void showPicture(QLabel& label, QStringView name)
 {
-    new PictureForScreen(label, name);
+    followScreenRatio(label, [&label, name = name.toString()] {
+        const qreal ratio = label.devicePixelRatioF();
+        if (label.pixmap().isNull() || label.pixmap().devicePixelRatio() != ratio)
+            label.setPixmap(picture(name, ratio));
+    });
 }
 
 QIcon programIcon()

@@ -68,6 +68,7 @@ ProgramStyle::ProgramStyle() = default;
 QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
                                  const QWidget* widget) const
 {
+    // An option would have to outlive the call to be used later; the menu bar gives none.
     if (icon == SP_ToolBarHorizontalExtensionButton && !option)
         return QIcon(new DeferredIconEngine(QPointer<const QStyle>(baseStyle()), icon, widget));
     return QProxyStyle::standardIcon(icon, option, widget);

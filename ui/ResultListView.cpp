@@ -25,6 +25,9 @@ ResultListView::ResultListView(QWidget* parent)
     setAutoScroll(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The scroll bar paints every one of its pixels, so that moving it repaints neither
+    // the list's frame nor the window's background beneath it.
+    verticalScrollBar()->setAttribute(Qt::WA_OpaquePaintEvent);
     setTextElideMode(Qt::ElideNone);
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     // A list box keeps its selection in the highlight while the focus is elsewhere, in

@@ -106,9 +106,7 @@ void TAirportForm::buildControls()
     Edit2->setGeometry(8, 32, 521, 24);
     Edit2->setFrame(false);
     Edit2->setFont(detailFont());
-    QPalette face = Edit2->palette();
-    face.setColor(QPalette::Base, face.color(QPalette::Window));
-    Edit2->setPalette(face);
+    keepBoldHeavy(*Edit2); // drawn on the window's button face
 
     const struct
     {

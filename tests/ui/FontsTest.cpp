@@ -81,7 +81,7 @@ int inkedPixels(const QFont& font, const QString& text, qreal ratio)
     return inked;
 }
 
-TEST(Fonts, TheDetailLineIsVisiblyBoldAtEveryScale)
+TEST(Fonts, TheDetailFontIsBoldAtEveryScale)
 {
     const QString row = QStringLiteral("FRA : Frankfurt, Germany : Frankfurt");
     QFont regular = detailFont();

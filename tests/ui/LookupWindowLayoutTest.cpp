@@ -108,7 +108,9 @@ TEST_F(LookupWindowLayoutTest, TextsAndListUseTheirFonts)
     EXPECT_FALSE(Edit2().hasFrame());
     EXPECT_FALSE(Edit2().isReadOnly());
     EXPECT_EQ(Edit1().maxLength(), std::numeric_limits<int>::max()) << "no length limit";
-    EXPECT_EQ(Edit2().palette().color(QPalette::Base), form.palette().color(QPalette::Window))
+    const QPoint corner = Edit2().mapTo(&form, QPoint(1, 1));
+    EXPECT_EQ(form.grab(QRect(corner, QSize(1, 1))).toImage().pixelColor(0, 0),
+              form.palette().color(QPalette::Window))
         << "the detail line is drawn in the button face";
 }
 

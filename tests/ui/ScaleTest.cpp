@@ -93,10 +93,11 @@ TEST_P(ScaleTest, EveryTextGrowsWithTheScale)
         const double scale = ink.ratio / one->second.ratio;
         EXPECT_NEAR(ink.height / (one->second.height * scale), 1.0, 0.15) << "ink height";
         EXPECT_NEAR(ink.width / (one->second.width * scale), 1.0, 0.15) << "advance";
-        // Outline letters ink more of their cell than the bitmap ones; letters of 1x
-        // drawn in a larger cell ink only a small share of it.
+        // Outline letters ink more of their cell than the bitmap ones. Letters of 1x
+        // drawn in a larger cell ink only a small share of it, and so does a bold that
+        // only the outline's own emboldening makes heavier.
         const double share = ink.pixels / (one->second.pixels * scale * scale);
-        EXPECT_GT(share, 0.75) << "share of ink";
+        EXPECT_GT(share, 0.85) << "share of ink";
         EXPECT_LT(share, 1.6) << "share of ink";
     }
 }

@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -34,6 +35,8 @@ protected:
     ScreenChange()
     {
         show(form);
+        // By name, where "frankfurt" finds a row for the detail line.
+        QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Button3")), Qt::LeftButton);
         auto* search = form.findChild<QLineEdit*>(QStringLiteral("Edit1"));
         QTest::keyClicks(search, QStringLiteral("frankfurt"));
         QTest::keyClick(search, Qt::Key_Down); // the focus, and with it the caret, leaves
@@ -98,6 +101,21 @@ TEST_F(ScreenChange, TheSearchTextGrowsOnTheDenserScreen)
     ASSERT_GT(at1x.height, 0);
     EXPECT_NEAR(double(at2x.height) / at1x.height, 2.0, 0.3);
     EXPECT_NEAR(double(at2x.width) / at1x.width, 2.0, 0.3);
+}
+
+TEST_F(ScreenChange, TheDetailLineStaysAsBoldOnTheDenserScreen)
+{
+    auto& detail = *form.findChild<QLineEdit*>(QStringLiteral("Edit2"));
+    for (const int there : {1, 0}) {
+        SCOPED_TRACE(there);
+        moveTo(form, 1 - there);
+        const skyvarna::TextInk here = skyvarna::textInk(detail, detail.rect());
+        moveTo(form, there);
+        const skyvarna::TextInk moved = skyvarna::textInk(detail, detail.rect());
+        const double scale = form.devicePixelRatioF() / (there == 1 ? 1.0 : 2.0);
+        ASSERT_GT(here.pixels, 0);
+        EXPECT_GT(moved.pixels / (here.pixels * scale * scale), 0.85) << "share of ink";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWindows, ScreenChangeTest,

@@ -52,7 +52,10 @@ TextInk textInk(const QImage& image)
 
 TextInk textInk(QWidget& widget, const QRect& area)
 {
-    return textInk(widget.grab(area).toImage());
+    // Taken from the window as it draws itself, with every effect on its controls.
+    QWidget& window = *widget.window();
+    return textInk(
+        window.grab(QRect(widget.mapTo(&window, area.topLeft()), area.size())).toImage());
 }
 
 } // namespace skyvarna

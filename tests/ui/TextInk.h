@@ -19,7 +19,7 @@ struct TextInk
 /// its pixels have.
 TextInk textInk(const QImage& image);
 
-/// The ink of `area` of `widget` as it is drawn on its screen.
+/// The ink of `area` of `widget` as its window draws it on its screen.
 TextInk textInk(QWidget& widget, const QRect& area);
 
 } // namespace skyvarna

@@ -1,0 +1,42 @@
+// The real program, started as a process on the offscreen platform, ends with exit
+// code 0 when the user chooses "Exit" from its menu. An input plugin loaded into it by
+// Qt's own plugin mechanism presses the keys.
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ProgramExitTest, ExitFromTheMenuEndsTheProgramWithZero)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(SKYVARNA_TEST_PLUGINS));
+    environment.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"),
+                       QStringLiteral("skyvarna-exit-by-menu"));
+#ifdef SKYVARNA_LSAN_SUPPRESSIONS
+    // The program carries no runtime options of its own: the tests' leak suppressions,
+    // which match Qt's own leaks only with the slow unwinder.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("fast_unwind_on_malloc=0"));
+    environment.insert(QStringLiteral("LSAN_OPTIONS"),
+                       QStringLiteral("suppressions=" SKYVARNA_LSAN_SUPPRESSIONS));
+#endif
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QStringLiteral(SKYVARNA_PROGRAM), {});
+    ASSERT_TRUE(program.waitForStarted());
+    // A program that does not end is killed at the limit, so that the test fails
+    // rather than hangs.
+    const bool ended = program.waitForFinished(60'000);
+    if (!ended)
+        program.kill();
+    const QString output = QString::fromLocal8Bit(program.readAllStandardOutput());
+    ASSERT_TRUE(ended) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("choosing Exit"))) << output.toStdString();
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+}
+
+} // namespace

@@ -1,0 +1,56 @@
+// What the result list shows on screen after it moved: the same pixels as a list drawn
+// afresh, whatever rows it drew before.
+#include "LookupWindowFixture.h"
+
+#include <QScreen>
+
+namespace skyvarna::fixture {
+namespace {
+
+class ResultListPaintTest : public LookupWindow
+{
+protected:
+    /// The window as it stands on screen, repainted piece by piece since it was shown.
+    QImage onScreen()
+    {
+        QCoreApplication::processEvents();
+        return form.screen()
+            ->grabWindow(form.winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+    /// The window drawn afresh, every control whole.
+    QImage drawnAfresh() { return form.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+};
+
+TEST_F(ResultListPaintTest, AfterEverySearchAndModeTheScreenShowsWhatAFreshDrawingShows)
+{
+    const struct
+    {
+        const char* mode;
+        const char* search;
+    } steps[] = {{"Button2", "K"}, {"Button2", "F"}, {"Button2", "FR"}, {"Button2", "FR!"},
+                 {"Button3", "S"}, {"Button3", ""},  {"Button4", "A"},  {"Button2", "Z"}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(std::string(step.mode) + " \"" + step.search + '"');
+        QTest::mouseClick(&button(step.mode), Qt::LeftButton);
+        Edit1().setText(QString::fromLatin1(step.search));
+        EXPECT_EQ(onScreen(), drawnAfresh());
+    }
+}
+
+TEST_F(ResultListPaintTest, AListThatShowedOtherRowsDrawsAsANewOne)
+{
+    // The name table, drawn after the code table's rows...
+    QTest::mouseClick(&button("Button3"), Qt::LeftButton);
+    const QImage afterOtherRows = list().grab().toImage();
+    // ...and in a window that never showed another table.
+    TAirportForm fresh({nameTable(), nameTable(), airlineTable()}, [](const std::string&) {});
+    fresh.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
+    auto* freshList = fresh.findChild<ResultListView*>(QStringLiteral("ListBox1"));
+    EXPECT_EQ(afterOtherRows, freshList->grab().toImage());
+}
+
+} // namespace
+} // namespace skyvarna::fixture
