@@ -7,8 +7,10 @@ unset WAYLAND_DISPLAY WINEPATH
 
 LOOKUP_TITLE='Skyvarna A-Z - (Tolvane Solutions)'
 
+# Fails the test, ending the program started last if it still runs.
 fail() {
     echo "FAIL: $*" >&2
+    [ -z "${program:-}" ] || kill "$program" 2>/dev/null || true
     exit 1
 }
 
@@ -57,7 +59,6 @@ expect_clean_exit() {
         sleep 0.1
     done
     if kill -0 "$program" 2>/dev/null; then
-        kill "$program"
         fail "the program did not end"
     fi
     status=0
