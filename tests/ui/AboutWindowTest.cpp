@@ -3,6 +3,7 @@
 #include "DesktopPlacement.h"
 #include "WebAddresses.h"
 #include "WheelToArrowKeys.h"
+#include "WindowSystemInput.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -100,7 +101,7 @@ TEST_F(AboutWindowTest, ClickingOkOrTheCloseBoxEndsTheShowingAndKeepsTheWindow)
 {
     EXPECT_TRUE(
         showModalAnd([&] { QTest::mouseClick(control<QPushButton>("Button1"), Qt::LeftButton); }));
-    EXPECT_TRUE(showModalAnd([&] { form.windowHandle()->close(); }));
+    EXPECT_TRUE(showModalAnd([&] { fixture::clickCloseBox(form); }));
     // Hidden, not destroyed: it shows again.
     EXPECT_TRUE(showModalAnd([&] {
         EXPECT_TRUE(form.isVisible());

@@ -4,6 +4,7 @@
 #include "LookupWindowFixture.h"
 #include "ProgramWindows.h"
 #include "Unit1.h"
+#include "WindowSystemInput.h"
 
 #include <QMessageBox>
 #include <QTimer>
@@ -144,8 +145,7 @@ TEST_F(ExitTest, EveryWayOfClosingTheWindowEndsTheEventLoopWithZero)
              button("Button1").setFocus();
              QTest::keyClick(&button("Button1"), Qt::Key_Space);
          }},
-        // The window system's request to close, as from the close box or its Close.
-        {"close box", [this] { form.windowHandle()->close(); }},
+        {"close box", [this] { clickCloseBox(form); }},
     });
 }
 

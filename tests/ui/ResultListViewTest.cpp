@@ -3,8 +3,8 @@
 #include "ResultListView.h"
 
 #include "LookupFixture.h"
-#include "RealMouse.h"
 #include "ResultListContract.h"
+#include "WindowSystemInput.h"
 
 #include <QKeySequence>
 #include <QScrollBar>
