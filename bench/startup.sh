@@ -6,6 +6,9 @@
 # - time: whole processes with hyperfine, in rounds that alternate the order of the
 #   commands, so that a change of the machine's load falls on all of them;
 # - peak RSS: GNU time, once a round.
+# An information row gives the processor time (user and system, from hyperfine): on a
+# busy machine it moves less than the elapsed time, in which a twin's first frame also
+# waits for Qt's painting threads to be scheduled.
 # Information rows without a goal: both twins quitting after the frame as a program
 # does (the twin then also pays for Qt's teardown), and an empty window of the same
 # size ended at its frame.
@@ -43,8 +46,9 @@ for ((round = 0; round < rounds; ++round)); do
     for k in "${order[@]}"; do arguments+=(-n "${names[k]}" "${commands[k]}"); done
     hyperfine -N --style none --warmup 1 --runs 5 --export-csv "$work/round.csv" "${arguments[@]}" \
         >/dev/null 2>"$work/hyperfine.log" || { cat "$work/hyperfine.log" >&2; exit 1; }
-    # Columns: command,mean,stddev,median,...; seconds.
-    awk -F, -v dir="$work" 'NR > 1 { print $4 >> (dir "/" $1 ".time") }' "$work/round.csv"
+    # Columns: command,mean,stddev,median,user,system,...; seconds.
+    awk -F, -v dir="$work" 'NR > 1 { print $4 >> (dir "/" $1 ".time"); print $5 + $6 >> (dir "/" $1 ".cpu") }' \
+        "$work/round.csv"
     for k in 0 1; do
         # shellcheck disable=SC2086 # the command carries its arguments
         /usr/bin/time -f %M -o "$work/rss" ${commands[k]} >/dev/null 2>&1
@@ -59,12 +63,14 @@ awk -v li="$lookupInstructions" -v bi="$bareInstructions" \
     -v lq="$(median "$work/lookup-quit.time")" -v bq="$(median "$work/bare-quit.time")" \
     -v et="$(median "$work/empty.time")" \
     -v lr="$(median "$work/lookup.rss")" -v br="$(median "$work/bare.rss")" \
+    -v lc="$(median "$work/lookup.cpu")" -v bc="$(median "$work/bare.cpu")" \
     -v size="${width}x$height" -v rounds="$rounds" 'BEGIN {
     twin = "same controls, plain Qt set-up"
     printf "%-36s %-40s %11s %11s %7s %7s\n", "case (medians)", "floor", "measured", "floor", "ratio", "goal"
     row("start-up to frame, instructions", twin, li / 1e6, bi / 1e6, "M", 0.80)
     row("start-up to frame, time", twin " (" rounds " rounds)", lt * 1000, bt * 1000, "ms", 0.90)
     row("start-up to frame, peak RSS", twin, lr / 1024, br / 1024, "MB", 1.00)
+    row("start-up to frame, processor time", twin, lc * 1000, bc * 1000, "ms", 0)
     row("start-up, then quit, time", twin, lq * 1000, bq * 1000, "ms", 0)
     row("start-up to frame, time", "an empty window " size, lt * 1000, et * 1000, "ms", 0)
 }

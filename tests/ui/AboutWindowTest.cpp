@@ -1,6 +1,7 @@
 // The About window at work: its links, its keys, its focus and where it shows.
 #include "core/WebAddresses.h"
 #include "tests/ui/AboutWindowFixture.h"
+#include "tests/ui/WindowSystemInput.h"
 #include "ui/DesktopPlacement.h"
 #include "ui/WheelToArrowKeys.h"
 
@@ -100,7 +101,7 @@ TEST_F(AboutWindowTest, ClickingOkOrTheCloseBoxEndsTheShowingAndKeepsTheWindow)
 {
     EXPECT_TRUE(
         showModalAnd([&] { QTest::mouseClick(control<QPushButton>("Button1"), Qt::LeftButton); }));
-    EXPECT_TRUE(showModalAnd([&] { form.windowHandle()->close(); }));
+    EXPECT_TRUE(showModalAnd([&] { fixture::clickCloseBox(form); }));
     // Hidden, not destroyed: it shows again.
     EXPECT_TRUE(showModalAnd([&] {
         EXPECT_TRUE(form.isVisible());

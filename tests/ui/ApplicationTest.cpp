@@ -2,6 +2,7 @@
 // escaping a handler is shown and the program goes on; every way of closing the window
 // ends it.
 #include "tests/ui/LookupWindowFixture.h"
+#include "tests/ui/WindowSystemInput.h"
 #include "ui/ProgramWindows.h"
 #include "ui/Unit1.h"
 
@@ -144,8 +145,7 @@ TEST_F(ExitTest, EveryWayOfClosingTheWindowEndsTheEventLoopWithZero)
              button("Button1").setFocus();
              QTest::keyClick(&button("Button1"), Qt::Key_Space);
          }},
-        // The window system's request to close, as from the close box or its Close.
-        {"close box", [this] { form.windowHandle()->close(); }},
+        {"close box", [this] { clickCloseBox(form); }},
     });
 }
 

@@ -1,7 +1,7 @@
 // The commands of the lookup window: the three modes through their buttons and the
 // menu, the web links in each mode, and "About..".
 #include "tests/ui/LookupWindowFixture.h"
-#include "tests/ui/RealMouse.h"
+#include "tests/ui/WindowSystemInput.h"
 #include "ui/Unit1.h"
 
 #include <QMenuBar>

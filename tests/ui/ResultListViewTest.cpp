@@ -4,7 +4,7 @@
 
 #include "tests/support/LookupFixture.h"
 #include "tests/support/ResultListContract.h"
-#include "tests/ui/RealMouse.h"
+#include "tests/ui/WindowSystemInput.h"
 
 #include <QKeySequence>
 #include <QScrollBar>
