@@ -64,6 +64,29 @@ TEST(PrefixIndexTest, FindsTheLowestIndexAndTheCountOfRowsBeginningWithAText)
     }
 }
 
+// The first eight bytes sort the rows at once; rows that share them are told apart by
+// the rest, and by their lengths.
+TEST(PrefixIndexTest, RowsSharingTheirFirstEightBytesAreToldApartByTheRest)
+{
+    const Table table({"abcdefghba", "abcdefghAAb", "abcdefgh", "abcdefghb"});
+    const struct
+    {
+        std::string text;
+        int lowest;
+        int count;
+    } cases[] = {
+        {"abcdefg", 0, 4},      {"ABCDEFGH", 0, 4},    {"abcdefghA", 1, 1},
+        {"abcdefghB", 0, 2},    {"abcdefghAAb", 1, 1}, {"abcdefghAAbb", -1, 0},
+        {"abcdefghbaa", -1, 0}, {"abcdefghc", -1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const PrefixMatches found = table.rowsBeginningWith(c.text);
+        EXPECT_EQ(found.lowest, c.lowest);
+        EXPECT_EQ(found.count, c.count);
+    }
+}
+
 TEST(PrefixIndexTest, NoRowBeginsWithAnythingInAnEmptyTable)
 {
     const PrefixMatches found = Table().rowsBeginningWith("a");
