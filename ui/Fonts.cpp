@@ -1,7 +1,7 @@
 // Loading the built-in window fonts and the fonts each control uses.
-#include "Fonts.h"
+#include "ui/Fonts.h"
 
-#include "ScreenRatio.h"
+#include "ui/ScreenRatio.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,9 +1,9 @@
 // Start-up settings and the exception guard of the event loop.
-#include "SkyvarnaApplication.h"
+#include "ui/SkyvarnaApplication.h"
 
-#include "ErrorBox.h"
-#include "FontConfiguration.h"
-#include "ProgramStyle.h"
+#include "ui/ErrorBox.h"
+#include "ui/FontConfiguration.h"
+#include "ui/ProgramStyle.h"
 
 namespace skyvarna {
 

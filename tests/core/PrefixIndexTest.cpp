@@ -1,7 +1,7 @@
 // The rows that begin with a text, as the table's index finds them: the lowest index and
 // how many, letter case folded, every other byte compared as it is.
-#include "Table.h"
-#include "UpperText.h"
+#include "core/Table.h"
+#include "core/UpperText.h"
 
 #include <gtest/gtest.h>
 #include <string>
