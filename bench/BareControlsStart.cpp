@@ -5,8 +5,8 @@
 // themselves, and quits after its first frame, or ends there when its argument says
 // "exit". It is set up as a plain Qt program: a stock application object, nothing read
 // ahead of it.
-#include "FirstFrame.h"
-#include "Fonts.h"
+#include "bench/FirstFrame.h"
+#include "ui/Fonts.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // The twin of LookupWindowStart: starts, shows an empty window of the size given on the
 // command line (width and height in pixels), and quits after its first frame, or ends
 // there when a third argument says "exit".
-#include "FirstFrame.h"
+#include "bench/FirstFrame.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -1,5 +1,5 @@
 // The expose watch of the start-up twins.
-#include "FirstFrame.h"
+#include "bench/FirstFrame.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,5 +1,5 @@
 // Running the benchmarks quietly and printing the ratio table.
-#include "FloorComparison.h"
+#include "bench/FloorComparison.h"
 
 #include <cstdio>
 #include <map>

@@ -3,11 +3,11 @@
 // makes them; then it quits and prints the window's size, which its twin
 // EmptyWindowStart takes, or ends at the frame when its argument says "exit". No web
 // address is opened.
-#include "BuiltInTables.h"
-#include "FirstFrame.h"
-#include "Fonts.h"
-#include "ProgramWindows.h"
-#include "SkyvarnaApplication.h"
+#include "bench/FirstFrame.h"
+#include "core/BuiltInTables.h"
+#include "ui/Fonts.h"
+#include "ui/ProgramWindows.h"
+#include "ui/SkyvarnaApplication.h"
 
 #include <cstdio>
 

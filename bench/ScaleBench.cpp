@@ -2,15 +2,15 @@
 // a copy made distinct by a suffix. A keystroke on such a table, in the search alone and
 // in the lookup window, beside the same keystroke on the real table: the longer table
 // should cost next to nothing more. The real rows stay first, so both find the same row.
-#include "BuiltInTables.h"
-#include "ControlModels.h"
-#include "FloorComparison.h"
-#include "Fonts.h"
-#include "LookupModes.h"
-#include "PrefixSearch.h"
-#include "ResultListModel.h"
-#include "TableLoader.h"
-#include "Unit25.h"
+#include "bench/FloorComparison.h"
+#include "core/BuiltInTables.h"
+#include "core/LookupModes.h"
+#include "core/PrefixSearch.h"
+#include "core/TableLoader.h"
+#include "tests/support/ControlModels.h"
+#include "tests/support/ResultListModel.h"
+#include "ui/Fonts.h"
+#include "ui/Unit25.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,12 +1,12 @@
 // One run of the search on the windowless result list, for each table and a set of
 // texts, beside a plain loop that compares the first bytes of every row with the folded
 // text and does nothing else.
-#include "BuiltInTables.h"
-#include "ControlModels.h"
-#include "FloorComparison.h"
-#include "PrefixSearch.h"
-#include "ResultListModel.h"
-#include "UpperText.h"
+#include "bench/FloorComparison.h"
+#include "core/BuiltInTables.h"
+#include "core/PrefixSearch.h"
+#include "core/UpperText.h"
+#include "tests/support/ControlModels.h"
+#include "tests/support/ResultListModel.h"
 
 namespace skyvarna::bench {
 namespace {

@@ -2,13 +2,13 @@
 // and detail line, beside the same keystroke into a floor window that makes the same
 // visible changes with the least work (bench/WindowFloors.h); and each mode switch
 // beside the same changes made on stock widgets.
-#include "BuiltInTables.h"
-#include "FloorComparison.h"
-#include "Fonts.h"
-#include "ResultListView.h"
-#include "SkyvarnaApplication.h"
-#include "Unit25.h"
-#include "WindowFloors.h"
+#include "bench/FloorComparison.h"
+#include "bench/WindowFloors.h"
+#include "core/BuiltInTables.h"
+#include "ui/Fonts.h"
+#include "ui/ResultListView.h"
+#include "ui/SkyvarnaApplication.h"
+#include "ui/Unit25.h"
 
 #include <QApplication>
 #include <QClipboard>

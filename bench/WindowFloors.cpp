@@ -1,9 +1,9 @@
 // The floor windows, laid out as the lookup window's client area.
-#include "WindowFloors.h"
+#include "bench/WindowFloors.h"
 
-#include "Fonts.h"
-#include "UpperText.h"
-#include "Windows1251.h"
+#include "core/UpperText.h"
+#include "ui/Fonts.h"
+#include "ui/Windows1251.h"
 
 #include <QPainter>
 #include <QStyle>

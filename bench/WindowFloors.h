@@ -2,7 +2,7 @@
 // lookup window with the least work that stock Qt offers, and nothing else.
 #pragma once
 
-#include "Table.h"
+#include "core/Table.h"
 
 #include <QAbstractListModel>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 // The program's own reference tables.
-#include "BuiltInTables.h"
+#include "core/BuiltInTables.h"
 
-#include "EmbeddedTables.h"
-#include "TableLoader.h"
+#include "core/EmbeddedTables.h"
+#include "core/TableLoader.h"
 
 namespace skyvarna {
 

@@ -1,7 +1,7 @@
 // The program's own reference tables, built from the bytes compiled into it.
 #pragma once
 
-#include "ReferenceTables.h"
+#include "core/ReferenceTables.h"
 
 namespace skyvarna {
 

@@ -1,5 +1,5 @@
 // Mode switches and the start state.
-#include "LookupModes.h"
+#include "core/LookupModes.h"
 
 namespace skyvarna {
 

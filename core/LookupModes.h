@@ -2,9 +2,9 @@
 // it is whichever of Button2, Button3, Button4 is disabled.
 #pragma once
 
-#include "Controls.h"
-#include "ReferenceTables.h"
-#include "ResultList.h"
+#include "core/Controls.h"
+#include "core/ReferenceTables.h"
+#include "core/ResultList.h"
 
 namespace skyvarna {
 

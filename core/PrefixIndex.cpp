@@ -1,7 +1,7 @@
 // Sorting the folded rows, and the lowest index of a run of them.
-#include "PrefixIndex.h"
+#include "core/PrefixIndex.h"
 
-#include "UpperText.h"
+#include "core/UpperText.h"
 
 #include <algorithm>
 #include <bit>

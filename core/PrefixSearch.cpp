@@ -1,5 +1,5 @@
 // The search and the list click that steers it.
-#include "PrefixSearch.h"
+#include "core/PrefixSearch.h"
 
 namespace skyvarna {
 

@@ -1,8 +1,8 @@
 // The incremental search of the lookup window and the list click that steers it.
 #pragma once
 
-#include "Controls.h"
-#include "ResultList.h"
+#include "core/Controls.h"
+#include "core/ResultList.h"
 
 #include <string_view>
 

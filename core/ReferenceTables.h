@@ -1,7 +1,7 @@
 // The three reference tables the lookup window shows.
 #pragma once
 
-#include "Table.h"
+#include "core/Table.h"
 
 namespace skyvarna {
 

@@ -1,7 +1,7 @@
 // What the search, the modes and the web links need of the result list.
 #pragma once
 
-#include "Table.h"
+#include "core/Table.h"
 
 #include <string_view>
 

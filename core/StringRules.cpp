@@ -1,6 +1,6 @@
 // Position and copy on single-byte text, as the search, the airline links and the
 // browser launcher use them.
-#include "StringRules.h"
+#include "core/StringRules.h"
 
 namespace skyvarna {
 

@@ -1,5 +1,5 @@
 // Table and its index error.
-#include "Table.h"
+#include "core/Table.h"
 
 namespace skyvarna {
 

@@ -1,7 +1,7 @@
 // A reference table: a fixed, ordered list of rows of Windows-1251 bytes.
 #pragma once
 
-#include "PrefixIndex.h"
+#include "core/PrefixIndex.h"
 
 #include <memory>
 #include <span>

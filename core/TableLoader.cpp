@@ -1,5 +1,5 @@
 // Building a table from stored text.
-#include "TableLoader.h"
+#include "core/TableLoader.h"
 
 #include <memory>
 #include <string>

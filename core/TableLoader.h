@@ -1,7 +1,7 @@
 // Building a table from stored text: one row per line.
 #pragma once
 
-#include "Table.h"
+#include "core/Table.h"
 
 #include <string_view>
 

@@ -1,5 +1,5 @@
 // The type-ahead text and its row.
-#include "TypeAhead.h"
+#include "core/TypeAhead.h"
 
 namespace skyvarna {
 

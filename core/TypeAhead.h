@@ -2,7 +2,7 @@
 // begins with them current; a pause of 500 ms starts the typed text afresh.
 #pragma once
 
-#include "ResultList.h"
+#include "core/ResultList.h"
 
 #include <chrono>
 #include <functional>

@@ -1,5 +1,5 @@
 // The case fold of the search.
-#include "UpperText.h"
+#include "core/UpperText.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // Airline address extraction and the link handlers.
-#include "WebLinks.h"
+#include "core/WebLinks.h"
 
-#include "StringRules.h"
-#include "WebAddresses.h"
+#include "core/StringRules.h"
+#include "core/WebAddresses.h"
 
 namespace skyvarna {
 

@@ -1,8 +1,8 @@
 // The airline link and the banner links of the lookup window.
 #pragma once
 
-#include "Controls.h"
-#include "ResultList.h"
+#include "core/Controls.h"
+#include "core/ResultList.h"
 
 #include <functional>
 #include <string>

@@ -1,7 +1,7 @@
 // Fuzzes the airline address against a plain scan of the row: the row from its first
 // "www" on; without one, what follows the first two blanks; else the whole row.
-#include "FuzzCheck.h"
-#include "WebLinks.h"
+#include "core/WebLinks.h"
+#include "fuzz/FuzzCheck.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // Fuzzes the command line made from a desktop entry's Exec line: whatever the line, the
 // program it names never depends on the address or the entry's fields, and arguments
 // quoted as a desktop entry's writer quotes them come back exactly, the address last.
-#include "DesktopCommandLine.h"
-#include "FuzzCheck.h"
+#include "fuzz/FuzzCheck.h"
+#include "platform/DesktopCommandLine.h"
 
 #include <cstddef>
 #include <cstdint>

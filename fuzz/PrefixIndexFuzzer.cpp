@@ -3,9 +3,9 @@
 // span many of the index's blocks, the lowest-index row that begins with the folded text
 // and the number of rows that do must be those the scan finds. The rows are drawn from
 // few bytes, so that many of them share beginnings and stand apart in table order.
-#include "FuzzCheck.h"
-#include "Table.h"
-#include "UpperText.h"
+#include "core/Table.h"
+#include "core/UpperText.h"
+#include "fuzz/FuzzCheck.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,12 +3,12 @@
 // the outcome against what the search must give: the lowest-index row that begins with
 // the folded text selected and shown (row 0 and an empty detail line when none does),
 // the top row, and ListClicked set by clicks and consumed only by a search with a match.
-#include "ControlModels.h"
-#include "FuzzCheck.h"
-#include "LookupModes.h"
-#include "PrefixSearch.h"
-#include "ResultListModel.h"
-#include "UpperText.h"
+#include "core/LookupModes.h"
+#include "core/PrefixSearch.h"
+#include "core/UpperText.h"
+#include "fuzz/FuzzCheck.h"
+#include "tests/support/ControlModels.h"
+#include "tests/support/ResultListModel.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -2,8 +2,8 @@
 // scan for the first two double quotes, and the launcher's steps on a recording
 // platform: a start request exactly when there is a command, with that path and the
 // address unchanged.
-#include "FuzzCheck.h"
-#include "OpenInBrowser.h"
+#include "fuzz/FuzzCheck.h"
+#include "platform/OpenInBrowser.h"
 
 #include <cstddef>
 #include <cstdint>

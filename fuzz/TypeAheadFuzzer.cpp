@@ -3,10 +3,10 @@
 // one text, a longer pause starts afresh, Backspace takes back the last byte; the row
 // found is the first that begins with the text, row 0 for an empty text, none (-1)
 // when no row does. So Backspace after a pause always comes back to row 0.
-#include "FuzzCheck.h"
-#include "ResultListModel.h"
-#include "TypeAhead.h"
-#include "UpperText.h"
+#include "core/TypeAhead.h"
+#include "core/UpperText.h"
+#include "fuzz/FuzzCheck.h"
+#include "tests/support/ResultListModel.h"
 
 #include <chrono>
 #include <cstddef>

@@ -1,8 +1,8 @@
 // Fuzzes the case fold against the C library's ASCII capitals plus the Cyrillic rule,
 // checks that folding twice changes nothing more, and that comparing two texts folded
 // on the fly orders them as comparing their folded copies does.
-#include "FuzzCheck.h"
-#include "UpperText.h"
+#include "core/UpperText.h"
+#include "fuzz/FuzzCheck.h"
 
 #include <cctype>
 #include <cstddef>

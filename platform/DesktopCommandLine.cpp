@@ -1,7 +1,7 @@
 // An Exec line read one character at a time: blanks end an argument, double quotes
 // hold text as it stands, and a percent sign outside quotes starts a field code. Every
 // argument is a separate string for the program; no shell ever sees the line.
-#include "DesktopCommandLine.h"
+#include "platform/DesktopCommandLine.h"
 
 namespace skyvarna {
 

@@ -2,7 +2,7 @@
 // reap it straight away and the program is adopted by init, which reaps it in turn.
 // No SIGCHLD handler is installed, so the program's other children are left to whoever
 // owns them.
-#include "DetachedStart.h"
+#include "platform/DetachedStart.h"
 
 #include <algorithm>
 #include <cerrno>

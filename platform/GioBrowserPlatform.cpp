@@ -1,9 +1,9 @@
 // The Linux platform: the desktop's default application for text/html stands in for the
 // registered open command, and starting its desktop entry the way the desktop does for
 // the shell's start request.
-#include "BrowserPlatform.h"
-#include "DesktopCommandLine.h"
-#include "DetachedStart.h"
+#include "platform/BrowserPlatform.h"
+#include "platform/DesktopCommandLine.h"
+#include "platform/DetachedStart.h"
 
 #include <gio/gdesktopappinfo.h>
 #include <gio/gio.h>

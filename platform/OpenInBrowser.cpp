@@ -1,5 +1,5 @@
 // The launcher's steps: read the command, cut out the program, start it on the address.
-#include "OpenInBrowser.h"
+#include "platform/OpenInBrowser.h"
 
 namespace skyvarna {
 

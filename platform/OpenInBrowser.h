@@ -1,7 +1,7 @@
 // Opening a web address in the browser registered for HTML documents.
 #pragma once
 
-#include "BrowserPlatform.h"
+#include "platform/BrowserPlatform.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
 // Cutting the program path out of a registered open command.
-#include "OpenInBrowser.h"
-#include "StringRules.h"
+#include "core/StringRules.h"
+#include "platform/OpenInBrowser.h"
 
 namespace skyvarna {
 

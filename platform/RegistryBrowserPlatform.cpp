@@ -1,6 +1,6 @@
 // The Windows platform: the registered open command of the htmlfile class, and the
 // shell's start request.
-#include "BrowserPlatform.h"
+#include "platform/BrowserPlatform.h"
 
 #include <vector>
 #include <windows.h>

@@ -1,11 +1,11 @@
 // Saves pictures of the windows as a user meets them: the lookup window in each mode and
 // with a search typed, and the About window. Usage: skyvarna_screenshots DIRECTORY (run
 // it under xvfb-run, or on the offscreen platform).
-#include "BuiltInTables.h"
-#include "Fonts.h"
-#include "SkyvarnaApplication.h"
-#include "Unit1.h"
-#include "Unit25.h"
+#include "core/BuiltInTables.h"
+#include "ui/Fonts.h"
+#include "ui/SkyvarnaApplication.h"
+#include "ui/Unit1.h"
+#include "ui/Unit25.h"
 
 #include <QAction>
 #include <QApplication>

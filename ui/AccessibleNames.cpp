@@ -1,5 +1,5 @@
 // The accessible names of both windows, one table each.
-#include "AccessibleNames.h"
+#include "ui/AccessibleNames.h"
 
 #include <QWidget>
 #include <span>

@@ -1,5 +1,5 @@
 // The arrow keys' focus moves.
-#include "ArrowKeyNavigation.h"
+#include "ui/ArrowKeyNavigation.h"
 
 #include <QKeyEvent>
 

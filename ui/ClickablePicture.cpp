@@ -1,5 +1,5 @@
 // Press and release make a click; a second press soon after makes a double-click.
-#include "ClickablePicture.h"
+#include "ui/ClickablePicture.h"
 
 #include <QMouseEvent>
 

@@ -1,5 +1,5 @@
 // The Alt+F4 shortcut.
-#include "CloseKey.h"
+#include "ui/CloseKey.h"
 
 #include <QShortcut>
 #include <QWidget>

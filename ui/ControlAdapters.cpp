@@ -1,7 +1,7 @@
 // Text conversion and change events of the adapted controls.
-#include "ControlAdapters.h"
+#include "ui/ControlAdapters.h"
 
-#include "Windows1251.h"
+#include "ui/Windows1251.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 // The window's line edits and push buttons as the controls the lookup logic drives.
 #pragma once
 
-#include "Controls.h"
+#include "core/Controls.h"
 
 #include <functional>
 #include <string>

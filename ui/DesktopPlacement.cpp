@@ -1,5 +1,5 @@
 // Placing a window in the middle of the desktop.
-#include "DesktopPlacement.h"
+#include "ui/DesktopPlacement.h"
 
 #include <QApplication>
 #include <QGuiApplication>

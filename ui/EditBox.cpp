@@ -1,5 +1,5 @@
 // Selecting on focus, and the caret keys.
-#include "EditBox.h"
+#include "ui/EditBox.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

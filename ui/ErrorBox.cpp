@@ -1,5 +1,5 @@
 // The critical message box.
-#include "ErrorBox.h"
+#include "ui/ErrorBox.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,5 +1,5 @@
 // Reading the font configuration once, without the unused files' descriptions.
-#include "FontConfiguration.h"
+#include "ui/FontConfiguration.h"
 
 #include <fontconfig/fontconfig.h>
 

@@ -1,7 +1,7 @@
 // Loading the built-in window fonts and the fonts each control uses.
-#include "Fonts.h"
+#include "ui/Fonts.h"
 
-#include "ScreenRatio.h"
+#include "ui/ScreenRatio.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -49,23 +49,37 @@ public:
     }
 };
 
+// Windows' font engine draws the regular Tahoma asked for bold as it stands, without
+// emboldening it, so there the second strike makes the bold at every ratio.
+#ifdef Q_OS_WIN
+constexpr bool kStrikeAtEveryRatio = true;
+#else
+constexpr bool kStrikeAtEveryRatio = false;
+#endif
+
+// Whether the bitmap face is in the font database: Windows' font database takes no font
+// of bitmap strikes from memory, and there Tahoma stands in at every ratio.
+bool bitmapFaceAdded = false;
+
+bool addBuiltInFont(const char* name)
+{
+    // Stored uncompressed, a font's bytes lie in the program's image for as long as it
+    // runs: the font database reads them there instead of copying the file.
+    const QResource resource(QString::fromLatin1(name));
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+        return false;
+    const QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
+    return QFontDatabase::addApplicationFontFromData(bytes) != -1;
+}
+
 } // namespace
 
 int loadWindowFonts()
 {
-    int added = 0;
-    for (const char* name : {":/fonts/ms_sans_serif.ttf", ":/fonts/tahoma.ttf"}) {
-        // Stored uncompressed, a font's bytes lie in the program's image for as long as
-        // it runs: the font database reads them there instead of copying the file.
-        const QResource resource(QString::fromLatin1(name));
-        if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
-            continue;
-        const QByteArray bytes = QByteArray::fromRawData(
-            reinterpret_cast<const char*>(resource.data()), resource.size());
-        if (QFontDatabase::addApplicationFontFromData(bytes) != -1)
-            ++added;
-    }
-    return added;
+    bitmapFaceAdded = addBuiltInFont(":/fonts/ms_sans_serif.ttf");
+    const bool outlineFaceAdded = addBuiltInFont(":/fonts/tahoma.ttf");
+    return int(bitmapFaceAdded) + int(outlineFaceAdded);
 }
 
 void useWindowFonts()
@@ -79,8 +93,9 @@ QFont windowFont(qreal devicePixelRatio)
 {
     // The bitmap face holds strikes of 13, 16 and 20 pixels only: at a ratio of 2 its
     // 13-pixel strike would stand in a 26-pixel cell. Tahoma shares its metrics, as an
-    // outline sans takes a bitmap sans's place on a high-density Windows screen.
-    if (devicePixelRatio == 1.0)
+    // outline sans takes a bitmap sans's place on a high-density Windows screen, and
+    // wherever the bitmap face could not be added.
+    if (devicePixelRatio == 1.0 && bitmapFaceAdded)
         return pixelFont(QStringLiteral("MS Sans Serif"), 11);
     return pixelFont(QStringLiteral("Tahoma"), 11);
 }
@@ -119,7 +134,7 @@ void keepBoldHeavy(QLineEdit& line)
     line.setPalette(palette);
     followScreenRatio(line, [&line] {
         const qreal ratio = line.devicePixelRatioF();
-        if (ratio == 1.0) {
+        if (ratio == 1.0 && !kStrikeAtEveryRatio) {
             line.setGraphicsEffect(nullptr); // pixel for pixel as the font draws it
             return;
         }

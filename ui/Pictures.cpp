@@ -1,7 +1,7 @@
 // Reading the built-in pictures.
-#include "Pictures.h"
+#include "ui/Pictures.h"
 
-#include "ScreenRatio.h"
+#include "ui/ScreenRatio.h"
 
 #include <QLabel>
 #include <QResource>

@@ -1,5 +1,5 @@
 // The overflow icon made on first use.
-#include "ProgramStyle.h"
+#include "ui/ProgramStyle.h"
 
 #include <QIconEngine>
 #include <QPainter>

@@ -1,5 +1,5 @@
 // Making the windows and installing the filter.
-#include "ProgramWindows.h"
+#include "ui/ProgramWindows.h"
 
 #include <QCoreApplication>
 

@@ -4,10 +4,10 @@
 // the lookup window when it is first asked for.
 #pragma once
 
-#include "ReferenceTables.h"
-#include "Unit25.h"
-#include "WebLinks.h"
-#include "WheelToArrowKeys.h"
+#include "core/ReferenceTables.h"
+#include "core/WebLinks.h"
+#include "ui/Unit25.h"
+#include "ui/WheelToArrowKeys.h"
 
 namespace skyvarna {
 

@@ -1,5 +1,5 @@
 // Enter on a focused button.
-#include "PushButton.h"
+#include "ui/PushButton.h"
 
 #include <QKeyEvent>
 

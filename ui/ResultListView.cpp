@@ -1,8 +1,8 @@
 // Selection, scrolling, navigation keys, mouse and type-ahead of the result list.
-#include "ResultListView.h"
+#include "ui/ResultListView.h"
 
-#include "RowDelegate.h"
-#include "Windows1251.h"
+#include "ui/RowDelegate.h"
+#include "ui/Windows1251.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>

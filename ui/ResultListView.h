@@ -3,9 +3,9 @@
 // selectedByUser; selectRow and setTopRow never do.
 #pragma once
 
-#include "ResultList.h"
-#include "TableRowsModel.h"
-#include "TypeAhead.h"
+#include "core/ResultList.h"
+#include "core/TypeAhead.h"
+#include "ui/TableRowsModel.h"
 
 #include <QListView>
 #include <optional>

@@ -1,5 +1,5 @@
 // Drawing a result row.
-#include "RowDelegate.h"
+#include "ui/RowDelegate.h"
 
 #include <QApplication>
 #include <QPainter>

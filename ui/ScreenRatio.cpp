@@ -1,5 +1,5 @@
 // A control learns of another screen from its own events.
-#include "ScreenRatio.h"
+#include "ui/ScreenRatio.h"
 
 #include <QEvent>
 #include <QWidget>

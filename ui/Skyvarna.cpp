@@ -1,10 +1,10 @@
 // The program: the application object with the window fonts, the windows over the
 // built-in tables, then the event loop until the lookup window closes.
-#include "BuiltInTables.h"
-#include "Fonts.h"
-#include "OpenInBrowser.h"
-#include "ProgramWindows.h"
-#include "SkyvarnaApplication.h"
+#include "core/BuiltInTables.h"
+#include "platform/OpenInBrowser.h"
+#include "ui/Fonts.h"
+#include "ui/ProgramWindows.h"
+#include "ui/SkyvarnaApplication.h"
 
 int main(int argc, char** argv)
 {

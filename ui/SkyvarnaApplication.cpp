@@ -1,13 +1,13 @@
 // Start-up settings and the exception guard of the event loop.
-#include "SkyvarnaApplication.h"
+#include "ui/SkyvarnaApplication.h"
 
-#include "ErrorBox.h"
-#include "ProgramStyle.h"
+#include "ui/ErrorBox.h"
+#include "ui/ProgramStyle.h"
 
 #include <QStyleFactory>
 
 #ifndef Q_OS_WIN
-#include "FontConfiguration.h"
+#include "ui/FontConfiguration.h"
 #endif
 
 namespace skyvarna {

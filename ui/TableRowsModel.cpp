@@ -1,7 +1,7 @@
 // Rows shown as text, converted only when drawn.
-#include "TableRowsModel.h"
+#include "ui/TableRowsModel.h"
 
-#include "Windows1251.h"
+#include "ui/Windows1251.h"
 
 namespace skyvarna {
 

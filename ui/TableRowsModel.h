@@ -2,7 +2,7 @@
 // row, and a new table is one model reset.
 #pragma once
 
-#include "Table.h"
+#include "core/Table.h"
 
 #include <QAbstractListModel>
 

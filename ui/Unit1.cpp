@@ -1,15 +1,15 @@
 // The About window's controls and its three handlers.
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
-#include "AccessibleNames.h"
-#include "ArrowKeyNavigation.h"
-#include "ClickablePicture.h"
-#include "CloseKey.h"
-#include "DesktopPlacement.h"
-#include "Fonts.h"
-#include "Pictures.h"
-#include "PushButton.h"
-#include "WebAddresses.h"
+#include "core/WebAddresses.h"
+#include "ui/AccessibleNames.h"
+#include "ui/ArrowKeyNavigation.h"
+#include "ui/ClickablePicture.h"
+#include "ui/CloseKey.h"
+#include "ui/DesktopPlacement.h"
+#include "ui/Fonts.h"
+#include "ui/Pictures.h"
+#include "ui/PushButton.h"
 
 #include <QFrame>
 #include <QKeyEvent>

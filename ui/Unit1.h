@@ -2,7 +2,7 @@
 // for the publisher's dictionary with two links to the publisher's site.
 #pragma once
 
-#include "WebLinks.h"
+#include "core/WebLinks.h"
 
 #include <QDialog>
 

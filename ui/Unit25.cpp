@@ -1,18 +1,18 @@
 // The lookup window's controls, their places, texts and fonts, and their bindings.
-#include "Unit25.h"
+#include "ui/Unit25.h"
 
-#include "AccessibleNames.h"
-#include "ArrowKeyNavigation.h"
-#include "ClickablePicture.h"
-#include "CloseKey.h"
-#include "DesktopPlacement.h"
-#include "EditBox.h"
-#include "ErrorBox.h"
-#include "Fonts.h"
-#include "Pictures.h"
-#include "PushButton.h"
-#include "ResultListView.h"
-#include "Unit1.h"
+#include "ui/AccessibleNames.h"
+#include "ui/ArrowKeyNavigation.h"
+#include "ui/ClickablePicture.h"
+#include "ui/CloseKey.h"
+#include "ui/DesktopPlacement.h"
+#include "ui/EditBox.h"
+#include "ui/ErrorBox.h"
+#include "ui/Fonts.h"
+#include "ui/Pictures.h"
+#include "ui/PushButton.h"
+#include "ui/ResultListView.h"
+#include "ui/Unit1.h"
 
 #include <QKeyEvent>
 #include <QLayout>

@@ -2,11 +2,11 @@
 // banner strip, each event bound to the lookup logic that handles it.
 #pragma once
 
-#include "ControlAdapters.h"
-#include "LookupModes.h"
-#include "PrefixSearch.h"
-#include "ReferenceTables.h"
-#include "WebLinks.h"
+#include "core/LookupModes.h"
+#include "core/PrefixSearch.h"
+#include "core/ReferenceTables.h"
+#include "core/WebLinks.h"
+#include "ui/ControlAdapters.h"
 
 #include <QMainWindow>
 #include <string_view>

@@ -1,5 +1,5 @@
 // Wheel events into arrow keys.
-#include "WheelToArrowKeys.h"
+#include "ui/WheelToArrowKeys.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -4,7 +4,7 @@
 // every row the list draws) and keeps ICU's conversion data in memory. It converts the
 // same, but for the invisible characters ICU drops: they too become 1Ah, the byte no row
 // holds, so that a search text carrying one matches nothing.
-#include "Windows1251.h"
+#include "ui/Windows1251.h"
 
 #include <algorithm>
 #include <array>

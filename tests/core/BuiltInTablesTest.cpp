@@ -1,10 +1,10 @@
 // The tables compiled into the program: the rows a search, a detail line or a web link
 // meets where the order or the form of a row decides what happens.
-#include "BuiltInTables.h"
+#include "core/BuiltInTables.h"
 
-#include "EmbeddedTables.h"
-#include "UpperText.h"
-#include "WebLinks.h"
+#include "core/EmbeddedTables.h"
+#include "core/UpperText.h"
+#include "core/WebLinks.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The start state, the switches by button and by menu, and what survives a switch.
-#include "LookupFixture.h"
+#include "tests/support/LookupFixture.h"
 
 #include <gtest/gtest.h>
 

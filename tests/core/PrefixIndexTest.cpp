@@ -1,7 +1,7 @@
 // The rows that begin with a text, as the table's index finds them: the lowest index and
 // how many, letter case folded, every other byte compared as it is.
-#include "Table.h"
-#include "UpperText.h"
+#include "core/Table.h"
+#include "core/UpperText.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -55,6 +55,29 @@ TEST(PrefixIndexTest, FindsTheLowestIndexAndTheCountOfRowsBeginningWithAText)
         {"\xA0", -1, 0},
         {"\xDF", 11, 1}, // FFh folds to DFh
         {"\xFF\xFF", -1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const PrefixMatches found = table.rowsBeginningWith(c.text);
+        EXPECT_EQ(found.lowest, c.lowest);
+        EXPECT_EQ(found.count, c.count);
+    }
+}
+
+// The first eight bytes sort the rows at once; rows that share them are told apart by
+// the rest, and by their lengths.
+TEST(PrefixIndexTest, RowsSharingTheirFirstEightBytesAreToldApartByTheRest)
+{
+    const Table table({"abcdefghba", "abcdefghAAb", "abcdefgh", "abcdefghb"});
+    const struct
+    {
+        std::string text;
+        int lowest;
+        int count;
+    } cases[] = {
+        {"abcdefg", 0, 4},      {"ABCDEFGH", 0, 4},    {"abcdefghA", 1, 1},
+        {"abcdefghB", 0, 2},    {"abcdefghAAb", 1, 1}, {"abcdefghAAbb", -1, 0},
+        {"abcdefghbaa", -1, 0}, {"abcdefghc", -1, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

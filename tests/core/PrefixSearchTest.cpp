@@ -1,5 +1,5 @@
 // One run of the search, row by row of its outcomes, on the 40-row fixture.
-#include "LookupFixture.h"
+#include "tests/support/LookupFixture.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

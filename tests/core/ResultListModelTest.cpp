@@ -1,7 +1,7 @@
 // The windowless result list against the result-list contract.
-#include "ResultListModel.h"
+#include "tests/support/ResultListModel.h"
 
-#include "ResultListContract.h"
+#include "tests/support/ResultListContract.h"
 
 namespace skyvarna::contract {
 namespace {

@@ -1,8 +1,8 @@
 // UpperText over every byte, and the position and copy rules with their clamping.
-#include "StringRules.h"
+#include "core/StringRules.h"
 
-#include "Table.h"
-#include "UpperText.h"
+#include "core/Table.h"
+#include "core/UpperText.h"
 
 #include <gtest/gtest.h>
 

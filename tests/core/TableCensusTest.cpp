@@ -1,7 +1,7 @@
 // Every figure of the three tables compiled into the program, against the value that
 // data/table_figures.txt states for it (the file the generator checks its tables against).
-#include "BuiltInTables.h"
-#include "TableFigures.h"
+#include "core/BuiltInTables.h"
+#include "tests/core/TableFigures.h"
 
 #include <gtest/gtest.h>
 #include <map>

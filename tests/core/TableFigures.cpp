@@ -1,7 +1,7 @@
 // The figures of the reference tables, computed row by row from the loaded tables.
-#include "TableFigures.h"
+#include "tests/core/TableFigures.h"
 
-#include "UpperText.h"
+#include "core/UpperText.h"
 
 #include <algorithm>
 #include <regex>

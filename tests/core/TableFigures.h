@@ -1,7 +1,7 @@
 // The figures of the reference tables (counts, forms, orders), computed from their rows.
 #pragma once
 
-#include "ReferenceTables.h"
+#include "core/ReferenceTables.h"
 
 #include <map>
 #include <string>

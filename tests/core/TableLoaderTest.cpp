@@ -1,6 +1,6 @@
 // Stored table text comes back byte for byte: through the build's embedding step and
 // through the split into rows.
-#include "TableLoader.h"
+#include "core/TableLoader.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -1,7 +1,7 @@
 // The type-ahead text and its 500 ms pause, on a clock the test moves.
-#include "TypeAhead.h"
+#include "core/TypeAhead.h"
 
-#include "LookupFixture.h"
+#include "tests/support/LookupFixture.h"
 
 #include <gtest/gtest.h>
 

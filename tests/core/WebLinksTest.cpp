@@ -1,6 +1,6 @@
 // The airline address of a row, and which links open in which mode.
-#include "LookupFixture.h"
-#include "WebAddresses.h"
+#include "core/WebAddresses.h"
+#include "tests/support/LookupFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The command lines that the shapes of Exec lines make for one address.
-#include "DesktopCommandLine.h"
+#include "platform/DesktopCommandLine.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // quick way of closing them: a child of the test installs a system call filter, as
 // some container runtimes do, opens files that an exec would pass on, and starts the
 // recording program. The filter stays with that child and whatever it starts.
-#include "DetachedStart.h"
+#include "platform/DetachedStart.h"
 
-#include "RecordingDesktop.h"
+#include "tests/platform/RecordingDesktop.h"
 
 #include <algorithm>
 #include <cctype>

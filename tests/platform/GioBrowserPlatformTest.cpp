@@ -1,8 +1,8 @@
 // The Linux platform for real: a desktop of our own in temporary XDG folders, with a
 // program for a browser that records how it was started.
-#include "DetachedStart.h"
-#include "OpenInBrowser.h"
-#include "RecordingDesktop.h"
+#include "platform/DetachedStart.h"
+#include "platform/OpenInBrowser.h"
+#include "tests/platform/RecordingDesktop.h"
 
 #include <algorithm>
 #include <cerrno>

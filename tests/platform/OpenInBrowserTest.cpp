@@ -1,5 +1,5 @@
 // The launcher's steps on a platform that records what it is asked to do.
-#include "OpenInBrowser.h"
+#include "platform/OpenInBrowser.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

@@ -1,5 +1,5 @@
 // The recording desktop: its folders, set up once a process, and the runs read back.
-#include "RecordingDesktop.h"
+#include "tests/platform/RecordingDesktop.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,6 +1,6 @@
 // The Windows platform for real, in Wine: registry values written by reg.exe, read back
 // by the platform, and a recording program registered as the browser.
-#include "OpenInBrowser.h"
+#include "platform/OpenInBrowser.h"
 
 #include <chrono>
 #include <fstream>

@@ -1,7 +1,7 @@
 // Plain in-memory controls, so that the lookup logic runs without a window.
 #pragma once
 
-#include "Controls.h"
+#include "core/Controls.h"
 
 #include <functional>
 #include <string>

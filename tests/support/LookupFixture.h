@@ -2,11 +2,11 @@
 // plain controls, and the search, modes and links wired as the window wires them.
 #pragma once
 
-#include "ControlModels.h"
-#include "LookupModes.h"
-#include "PrefixSearch.h"
-#include "ResultListModel.h"
-#include "WebLinks.h"
+#include "core/LookupModes.h"
+#include "core/PrefixSearch.h"
+#include "core/WebLinks.h"
+#include "tests/support/ControlModels.h"
+#include "tests/support/ResultListModel.h"
 
 #include <string>
 #include <string_view>

@@ -2,7 +2,7 @@
 // Instantiate with a factory type that has `static std::unique_ptr<ResultList> make()`.
 #pragma once
 
-#include "ResultList.h"
+#include "core/ResultList.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,5 +1,5 @@
 // Scrolling of the windowless result list.
-#include "ResultListModel.h"
+#include "tests/support/ResultListModel.h"
 
 #include <algorithm>
 

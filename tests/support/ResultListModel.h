@@ -2,7 +2,7 @@
 // 15 rows at once. Tests, benchmarks and fuzzers drive the lookup logic through it.
 #pragma once
 
-#include "ResultList.h"
+#include "core/ResultList.h"
 
 namespace skyvarna {
 

@@ -1,7 +1,7 @@
 // The About window as it looks: its settings, every control's place, size and text.
-#include "AboutWindowFixture.h"
-#include "Fonts.h"
-#include "WebAddresses.h"
+#include "core/WebAddresses.h"
+#include "tests/ui/AboutWindowFixture.h"
+#include "ui/Fonts.h"
 
 #include <QFontInfo>
 #include <QLabel>

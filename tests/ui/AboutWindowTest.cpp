@@ -1,9 +1,9 @@
 // The About window at work: its links, its keys, its focus and where it shows.
-#include "AboutWindowFixture.h"
-#include "DesktopPlacement.h"
-#include "WebAddresses.h"
-#include "WheelToArrowKeys.h"
-#include "WindowSystemInput.h"
+#include "core/WebAddresses.h"
+#include "tests/ui/AboutWindowFixture.h"
+#include "tests/ui/WindowSystemInput.h"
+#include "ui/DesktopPlacement.h"
+#include "ui/WheelToArrowKeys.h"
 
 #include <QApplication>
 #include <QHelpEvent>

@@ -1,7 +1,7 @@
 // Both windows as a screen reader meets them: every control in their accessibility tree
 // carries a name, its caption or a short description where it shows none.
-#include "AboutWindowFixture.h"
-#include "LookupWindowFixture.h"
+#include "tests/ui/AboutWindowFixture.h"
+#include "tests/ui/LookupWindowFixture.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -1,10 +1,10 @@
 // The application object, the start-up and the ways out of the program: an exception
 // escaping a handler is shown and the program goes on; every way of closing the window
 // ends it.
-#include "LookupWindowFixture.h"
-#include "ProgramWindows.h"
-#include "Unit1.h"
-#include "WindowSystemInput.h"
+#include "tests/ui/LookupWindowFixture.h"
+#include "tests/ui/WindowSystemInput.h"
+#include "ui/ProgramWindows.h"
+#include "ui/Unit1.h"
 
 #include <QMessageBox>
 #include <QTimer>

@@ -2,8 +2,8 @@
 // Windows-1251 lacks, control characters, long runs of Backspace. After every keystroke
 // the window stays consistent: one row selected, on screen as in the logic, and the
 // detail line showing that row or nothing.
-#include "LookupWindowFixture.h"
-#include "UpperText.h"
+#include "core/UpperText.h"
+#include "tests/ui/LookupWindowFixture.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
 // The banners' tooltips as the user meets them: the pointer comes to rest on a picture.
-#include "LookupWindowFixture.h"
+#include "tests/ui/LookupWindowFixture.h"
 
 #include <QToolTip>
 #include <QWindow>

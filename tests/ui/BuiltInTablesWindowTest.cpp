@@ -1,7 +1,7 @@
 // The lookup window over the program's own tables: the search, the modes and a link as
 // a user meets them.
-#include "BuiltInTables.h"
-#include "LookupWindowFixture.h"
+#include "core/BuiltInTables.h"
+#include "tests/ui/LookupWindowFixture.h"
 
 namespace skyvarna::fixture {
 namespace {

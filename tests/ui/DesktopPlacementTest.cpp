@@ -1,5 +1,5 @@
 // Centring a window on the desktop that spans all monitors.
-#include "DesktopPlacement.h"
+#include "ui/DesktopPlacement.h"
 
 #include <gtest/gtest.h>
 

@@ -31,8 +31,10 @@ public:
 private:
     static void chooseExit(QWidget& window)
     {
-        if (!QTest::qWaitForWindowExposed(&window) ||
-            !QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; })) {
+        // Generous limits: a sanitizer build on a busy machine starts slowly.
+        constexpr int limit = 30'000;
+        if (!QTest::qWaitForWindowExposed(&window, limit) ||
+            !QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }, limit)) {
             std::puts("the lookup window never became active");
             std::fflush(stdout);
             return;

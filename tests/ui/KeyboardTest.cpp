@@ -1,6 +1,6 @@
 // Focus and keys in the lookup window: Tab order, the arrow keys between search box and
 // list, the arrow-key navigation of the buttons, and Enter, Space and Escape.
-#include "LookupWindowFixture.h"
+#include "tests/ui/LookupWindowFixture.h"
 
 #include <QKeySequence>
 #include <QSignalSpy>

@@ -1,8 +1,8 @@
 // The commands of the lookup window: the three modes through their buttons and the
 // menu, the web links in each mode, and "About..".
-#include "LookupWindowFixture.h"
-#include "Unit1.h"
-#include "WindowSystemInput.h"
+#include "tests/ui/LookupWindowFixture.h"
+#include "tests/ui/WindowSystemInput.h"
+#include "ui/Unit1.h"
 
 #include <QMenuBar>
 #include <QTimer>

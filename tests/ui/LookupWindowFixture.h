@@ -2,10 +2,10 @@
 // opens, and its controls found by name.
 #pragma once
 
-#include "LookupFixture.h"
-#include "ResultListView.h"
-#include "Unit25.h"
-#include "Windows1251.h"
+#include "tests/support/LookupFixture.h"
+#include "ui/ResultListView.h"
+#include "ui/Unit25.h"
+#include "ui/Windows1251.h"
 
 #include <QAction>
 #include <QApplication>

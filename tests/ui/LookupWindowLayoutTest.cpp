@@ -1,7 +1,7 @@
 // The lookup window as it opens: its frame, every control's place, size, text, font
 // and state, the menu, and the start state.
-#include "ClickablePicture.h"
-#include "LookupWindowFixture.h"
+#include "tests/ui/LookupWindowFixture.h"
+#include "ui/ClickablePicture.h"
 
 #include <QFrame>
 #include <QMenu>

@@ -1,6 +1,6 @@
 // The search through the real window: typing into the search box, clicks in the list
 // and the list's own keys.
-#include "LookupWindowFixture.h"
+#include "tests/ui/LookupWindowFixture.h"
 
 namespace skyvarna::fixture {
 namespace {

@@ -1,5 +1,5 @@
 // The built-in pictures and the reader of their pixmap files.
-#include "Pictures.h"
+#include "ui/Pictures.h"
 
 #include <QIcon>
 #include <cstdlib>

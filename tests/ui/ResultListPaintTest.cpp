@@ -1,6 +1,6 @@
 // What the result list shows on screen after it moved: the same pixels as a list drawn
 // afresh, whatever rows it drew before.
-#include "LookupWindowFixture.h"
+#include "tests/ui/LookupWindowFixture.h"
 
 #include <QScreen>
 

@@ -1,10 +1,10 @@
 // The Qt result list: the core's contract, rows on screen, and which selections count
 // as the user's, driven by real mouse and key events.
-#include "ResultListView.h"
+#include "ui/ResultListView.h"
 
-#include "LookupFixture.h"
-#include "ResultListContract.h"
-#include "WindowSystemInput.h"
+#include "tests/support/LookupFixture.h"
+#include "tests/support/ResultListContract.h"
+#include "tests/ui/WindowSystemInput.h"
 
 #include <QKeySequence>
 #include <QScrollBar>

@@ -1,12 +1,12 @@
 // Prints what a reader sees of a few known texts of both windows at this run's screen
 // scale: one line per text, "name ratio inkHeight inkWidth inkedPixels", in device pixels. The
 // scale tests run it once per scale factor and compare the lines.
-#include "BuiltInTables.h"
-#include "Fonts.h"
-#include "SkyvarnaApplication.h"
-#include "TextInk.h"
-#include "Unit1.h"
-#include "Unit25.h"
+#include "core/BuiltInTables.h"
+#include "tests/ui/TextInk.h"
+#include "ui/Fonts.h"
+#include "ui/SkyvarnaApplication.h"
+#include "ui/Unit1.h"
+#include "ui/Unit25.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -1,12 +1,12 @@
 // A window moved between a screen of 1x and one of 2x: its window font and its pictures
 // follow the screen it is on. The test has a desktop of its own, those two screens side
 // by side.
-#include "BuiltInTables.h"
-#include "Fonts.h"
-#include "SkyvarnaApplication.h"
-#include "TextInk.h"
-#include "Unit1.h"
-#include "Unit25.h"
+#include "core/BuiltInTables.h"
+#include "tests/ui/TextInk.h"
+#include "ui/Fonts.h"
+#include "ui/SkyvarnaApplication.h"
+#include "ui/Unit1.h"
+#include "ui/Unit25.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 // The search box's selection as the user sees it: the whole text selected whenever the
 // box is entered from the keyboard, a click placing the caret, and no selection shown
 // while the focus is elsewhere.
-#include "LookupWindowFixture.h"
-#include "Unit1.h"
+#include "tests/ui/LookupWindowFixture.h"
+#include "ui/Unit1.h"
 
 #include <QTimer>
 #include <QWindow>

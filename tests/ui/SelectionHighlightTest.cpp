@@ -1,6 +1,6 @@
 // The selected row of the lookup window's list stays in the highlight wherever the focus
 // is, as a list box's does, and the row under the mouse pointer is drawn like any other.
-#include "LookupWindowFixture.h"
+#include "tests/ui/LookupWindowFixture.h"
 
 #include <cstdlib>
 

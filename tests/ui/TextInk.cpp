@@ -1,5 +1,5 @@
 // Finding the ink of a text in a picture of a control.
-#include "TextInk.h"
+#include "tests/ui/TextInk.h"
 
 #include <QHash>
 #include <QPixmap>

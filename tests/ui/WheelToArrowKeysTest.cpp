@@ -1,8 +1,8 @@
 // The wheel filter: each vertical wheel event is one plain Up or Down at the focused
 // control; horizontal ones and those without rotation pass unchanged.
-#include "WheelToArrowKeys.h"
+#include "ui/WheelToArrowKeys.h"
 
-#include "LookupWindowFixture.h"
+#include "tests/ui/LookupWindowFixture.h"
 
 #include <QMenu>
 #include <QWheelEvent>
