@@ -1,6 +1,7 @@
 // The About window as it looks: its settings, every control's place, size and text.
 #include "core/WebAddresses.h"
 #include "tests/ui/AboutWindowFixture.h"
+#include "tests/ui/WindowFace.h"
 #include "ui/Fonts.h"
 
 #include <QFontInfo>
@@ -77,9 +78,7 @@ TEST_F(AboutWindowTest, ControlsUseTahomaAndThePanelsTheWindowFont)
         SCOPED_TRACE(name);
         EXPECT_EQ(control<QWidget>(name)->font().family(), QStringLiteral("Tahoma"));
     }
-    // The bitmap face only where it is drawn pixel for pixel.
-    const QString windowFace = form.devicePixelRatioF() == 1.0 ? QStringLiteral("MS Sans Serif")
-                                                               : QStringLiteral("Tahoma");
+    const QString windowFace = windowFaceAt(form.devicePixelRatioF());
     for (const char* name : {"Panel1", "Panel2"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(control<QWidget>(name)->font().family(), windowFace);

@@ -1,6 +1,7 @@
 // The lookup window as it opens: its frame, every control's place, size, text, font
 // and state, the menu, and the start state.
 #include "tests/ui/LookupWindowFixture.h"
+#include "tests/ui/WindowFace.h"
 #include "ui/ClickablePicture.h"
 
 #include <QFrame>
@@ -91,9 +92,7 @@ TEST_F(LookupWindowLayoutTest, ButtonsCarryTheirCaptionsInTheButtonFont)
 
 TEST_F(LookupWindowLayoutTest, TextsAndListUseTheirFonts)
 {
-    // The bitmap face only where it is drawn pixel for pixel.
-    const QString windowFace = form.devicePixelRatioF() == 1.0 ? QStringLiteral("MS Sans Serif")
-                                                               : QStringLiteral("Tahoma");
+    const QString windowFace = windowFaceAt(form.devicePixelRatioF());
     for (const char* name : {"Edit1", "ListBox1"}) {
         SCOPED_TRACE(name);
         const QFont font = child<QWidget>(name).font();
