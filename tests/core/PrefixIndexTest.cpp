@@ -4,6 +4,7 @@
 #include "core/UpperText.h"
 
 #include <gtest/gtest.h>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,24 @@ namespace skyvarna {
 namespace {
 
 using namespace std::string_literals;
+
+/// A text and the rows that begin with it: the lowest index (-1 for none) and how many.
+struct MatchCase
+{
+    std::string text;
+    int lowest;
+    int count;
+};
+
+void expectMatches(const Table& table, std::span<const MatchCase> cases)
+{
+    for (const MatchCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        const PrefixMatches found = table.rowsBeginningWith(c.text);
+        EXPECT_EQ(found.lowest, c.lowest);
+        EXPECT_EQ(found.count, c.count);
+    }
+}
 
 TEST(PrefixIndexTest, FindsTheLowestIndexAndTheCountOfRowsBeginningWithAText)
 {
@@ -28,12 +47,7 @@ TEST(PrefixIndexTest, FindsTheLowestIndexAndTheCountOfRowsBeginningWithAText)
         "ABCDEFGHIk", // 10
         "\xFF",       // 11
     });
-    const struct
-    {
-        std::string text;
-        int lowest;
-        int count;
-    } cases[] = {
+    const MatchCase cases[] = {
         {"", 0, 12},
         {"a", 1, 8},
         {"AB", 1, 6},
@@ -56,12 +70,7 @@ TEST(PrefixIndexTest, FindsTheLowestIndexAndTheCountOfRowsBeginningWithAText)
         {"\xDF", 11, 1}, // FFh folds to DFh
         {"\xFF\xFF", -1, 0},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        const PrefixMatches found = table.rowsBeginningWith(c.text);
-        EXPECT_EQ(found.lowest, c.lowest);
-        EXPECT_EQ(found.count, c.count);
-    }
+    expectMatches(table, cases);
 }
 
 // The first eight bytes sort the rows at once; rows that share them are told apart by
@@ -69,22 +78,12 @@ TEST(PrefixIndexTest, FindsTheLowestIndexAndTheCountOfRowsBeginningWithAText)
 TEST(PrefixIndexTest, RowsSharingTheirFirstEightBytesAreToldApartByTheRest)
 {
     const Table table({"abcdefghba", "abcdefghAAb", "abcdefgh", "abcdefghb"});
-    const struct
-    {
-        std::string text;
-        int lowest;
-        int count;
-    } cases[] = {
+    const MatchCase cases[] = {
         {"abcdefg", 0, 4},      {"ABCDEFGH", 0, 4},    {"abcdefghA", 1, 1},
         {"abcdefghB", 0, 2},    {"abcdefghAAb", 1, 1}, {"abcdefghAAbb", -1, 0},
         {"abcdefghbaa", -1, 0}, {"abcdefghc", -1, 0},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        const PrefixMatches found = table.rowsBeginningWith(c.text);
-        EXPECT_EQ(found.lowest, c.lowest);
-        EXPECT_EQ(found.count, c.count);
-    }
+    expectMatches(table, cases);
 }
 
 TEST(PrefixIndexTest, NoRowBeginsWithAnythingInAnEmptyTable)
