@@ -52,7 +52,7 @@ class ExitByMenuPlugin : public QGenericPlugin
     Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "ExitByMenuPlugin.json")
 
 public:
-    QObject* create(const QString& /*name*/, const QString& /*spec*/) override
+    QObject* create(const QString& /*name*/, const QString& /*parameters*/) override
     {
         return new ExitByMenu;
     }
