@@ -40,7 +40,7 @@ BENCH_PACKAGES := hyperfine time valgrind
 all: build
 
 # Installs those of the packages $(1) that are missing: dpkg-query tells what is there;
-# apt runs only for what is missing.
+# apt runs only for what is missing, and waits for another apt that holds the lock.
 define install_missing
 	@missing=$$(for p in $(1); do \
 	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed$$' || echo $$p; \
@@ -48,8 +48,9 @@ define install_missing
 	if [ -n "$$missing" ]; then \
 	    sudo=$$([ "$$(id -u)" -eq 0 ] || echo sudo); \
 	    echo "Installing:" $$missing; \
-	    $$sudo apt-get update && \
-	    DEBIAN_FRONTEND=noninteractive $$sudo apt-get install -y --no-install-recommends $$missing; \
+	    $$sudo apt-get -o DPkg::Lock::Timeout=600 update && \
+	    DEBIAN_FRONTEND=noninteractive $$sudo apt-get -o DPkg::Lock::Timeout=600 install -y \
+	        --no-install-recommends $$missing; \
 	fi
 endef
 
