@@ -73,7 +73,8 @@ RecordingDesktop::RecordingDesktop()
     setenv("XDG_CONFIG_DIRS", (root_ / "system-config").c_str(), 1);
     setenv("SKYVARNA_RECORD_DIR", (root_ / "runs").c_str(), 1);
     setenv("PATH", (binFolder().string() + ":" + std::getenv("PATH")).c_str(), 1);
-    for (const char* name : {"web browser", "skyvarna-test-browser", "flatpak"})
+    for (const char* name : {"web browser", "skyvarna-test-browser", "skyvarna-html-editor",
+                             "flatpak", "gnome-terminal"})
         fs::create_symlink(SKYVARNA_RECORDING_BROWSER, binFolder() / name);
 }
 

@@ -32,8 +32,9 @@ public:
     static RecordingDesktop& get();
 
     std::filesystem::path root() const { return root_; }
-    /// Holds the recording program as "web browser", "skyvarna-test-browser" and
-    /// "flatpak"; it comes first in PATH.
+    /// Holds the recording program as "web browser", "skyvarna-test-browser",
+    /// "skyvarna-html-editor", "flatpak" and "gnome-terminal" (the first terminal the desktop looks
+    /// for); it comes first in PATH.
     std::filesystem::path binFolder() const { return root_ / "bin dir"; }
 
     /// Forgets the runs so far; a program started before may still record one.
