@@ -180,18 +180,22 @@ TEST_F(RegistryBrowser, TakesTheCommandForWebLinksBeforeTheHtmlFilesOne)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shape);
         forgetEveryBrowser();
-        ASSERT_NO_FATAL_FAILURE(registerCommand("SkyvarnaTest.WebLink", web));
-        ASSERT_NO_FATAL_FAILURE(registerCommand("SkyvarnaTest.Other", other));
-        if (*c.httpsChoice)
-            ASSERT_NO_FATAL_FAILURE(chooseFor("https", c.httpsChoice));
-        if (*c.httpChoice)
-            ASSERT_NO_FATAL_FAILURE(chooseFor("http", c.httpChoice));
+        std::vector<std::pair<std::string, std::string>> commands = {{"SkyvarnaTest.WebLink", web},
+                                                                     {"SkyvarnaTest.Other", other}};
         if (c.httpsClassToo)
-            ASSERT_NO_FATAL_FAILURE(registerCommand("https", httpsClass));
+            commands.emplace_back("https", httpsClass);
         if (c.httpClassToo)
-            ASSERT_NO_FATAL_FAILURE(registerCommand("http", httpClass));
+            commands.emplace_back("http", httpClass);
         if (c.htmlToo)
-            ASSERT_NO_FATAL_FAILURE(registerCommand("htmlfile", html));
+            commands.emplace_back("htmlfile", html);
+        for (const auto& [className, command] : commands)
+            ASSERT_NO_FATAL_FAILURE(registerCommand(className, command));
+        for (const auto& [scheme, progId] :
+             {std::pair{"https", c.httpsChoice}, std::pair{"http", c.httpChoice}}) {
+            if (*progId) {
+                ASSERT_NO_FATAL_FAILURE(chooseFor(scheme, progId));
+            }
+        }
         EXPECT_EQ(webLinkCommand(), c.command);
     }
 }
