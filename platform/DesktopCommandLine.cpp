@@ -85,11 +85,12 @@ private:
         }
         if (isBlank(c))
             return endArgument();
-        if (c == '#' && argument_.empty() && !started_) {
+        if (c == '#' && !inWord_) {
             skipComment();
             return true;
         }
         started_ = true;
+        inWord_ = true;
         if (c == '\'' || c == '"') {
             quote_ = c == '\'' ? Quote::Single : Quote::Double;
             return true;
@@ -131,6 +132,7 @@ private:
         }
         argument_.clear();
         started_ = false;
+        inWord_ = false;
         return true;
     }
 
@@ -138,6 +140,9 @@ private:
     // field code, inside quotes as well.
     bool readFieldCode()
     {
+        // Whatever the code stands for, a "#" after it is text: the address never decides
+        // how the rest of the line reads.
+        inWord_ = true;
         if (at_ + 1 == exec_.size()) {
             argument_ += '%';
             started_ = true;
@@ -201,6 +206,7 @@ private:
         endArgument();
         argument_ = entry_.icon;
         started_ = true;
+        inWord_ = true;
     }
 
     std::string_view exec_;
@@ -211,6 +217,7 @@ private:
     std::string argument_;
     Quote quote_ = Quote::None;
     bool started_ = false; ///< a word is begun, maybe an empty quoted one
+    bool inWord_ = false;  ///< a character or a field code stands since the last blank
     bool addressGiven_ = false;
 };
 

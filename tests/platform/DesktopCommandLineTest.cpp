@@ -121,6 +121,9 @@ TEST(DesktopCommandLine, TakesTheAddressAsItIsAndNoArgumentForNone)
         {"browser %u", "", {"browser"}},
         {"browser", "", {"browser"}},
         {"browser --url=%u", "", {"browser", "--url="}},
+        // Nor does it decide where a comment begins.
+        {"browser %u#x \"", "", {}},
+        {"browser %u#x", "", {"browser", "#x"}},
         {"browser '%u'", "", {"browser", ""}},
         // Bytes as they are.
         {"browser %u", "www.\xCF\xF0.ru/\xA0", {"browser", "www.\xCF\xF0.ru/\xA0"}},
