@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <pthread.h>
@@ -96,7 +95,7 @@ protected:
     static std::string bin() { return desktop().binFolder().string(); }
     static std::string browser() { return bin() + "/web browser"; }
     static std::string defaultExec() { return '"' + browser() + "\" --new-window %u"; }
-    static fs::path applications() { return desktop().root() / "data/applications"; }
+    static fs::path applications() { return desktop().applications(); }
     static fs::path entryFile() { return applications() / "skyvarna-test-browser.desktop"; }
     static fs::path editorFile() { return applications() / "skyvarna-html-editor.desktop"; }
     static fs::path mimeapps() { return desktop().root() / "config/mimeapps.list"; }
@@ -107,31 +106,15 @@ protected:
         writeFile(mimeapps(), "[Default Applications]\ntext/html=skyvarna-test-browser.desktop\n");
     }
 
-    // The desktop finds which entries take a type in the folder's index, which the
-    // system's packages keep up to date as they install entries.
-    static void indexEntries()
-    {
-        const std::string command =
-            std::string(SKYVARNA_UPDATE_DESKTOP_DATABASE) + " -q '" + applications().string() + "'";
-        ASSERT_EQ(std::system(command.c_str()), 0);
-    }
-
     static void removeBrowser()
     {
         fs::remove(entryFile());
         fs::remove(mimeapps());
     }
 
-    // The desktop takes note of changed files a moment after they change.
     static std::string entryOnceSettled(const std::string& expected)
     {
-        std::string entry = webBrowserEntry();
-        for (auto end = std::chrono::steady_clock::now() + kPatience;
-             entry != expected && std::chrono::steady_clock::now() < end;) {
-            std::this_thread::sleep_for(kPollEvery);
-            entry = webBrowserEntry();
-        }
-        return entry;
+        return desktop().webBrowserEntryOnceSettled(expected);
     }
 };
 
@@ -173,7 +156,7 @@ TEST_F(DesktopBrowser, TakesTheBrowserForWebLinksBeforeTheChoiceForHtmlFiles)
             writeFile(entryFile(), entryText("skyvarna-test-browser %u", c.browserTypes));
         writeFile(editorFile(), entryText("skyvarna-html-editor %f"));
         writeFile(mimeapps(), std::string("[Default Applications]\n") + c.defaults);
-        ASSERT_NO_FATAL_FAILURE(indexEntries());
+        ASSERT_TRUE(desktop().indexEntries());
         EXPECT_EQ(entryOnceSettled(c.entry.string()), c.entry.string());
     }
 }

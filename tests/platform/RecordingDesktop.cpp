@@ -1,6 +1,8 @@
 // The recording desktop: its folders, set up once a process, and the runs read back.
 #include "tests/platform/RecordingDesktop.h"
 
+#include "platform/DesktopBrowser.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -82,6 +84,24 @@ RecordingDesktop::~RecordingDesktop()
 {
     std::error_code ignored;
     fs::remove_all(root_, ignored);
+}
+
+bool RecordingDesktop::indexEntries() const
+{
+    const std::string command =
+        std::string(SKYVARNA_UPDATE_DESKTOP_DATABASE) + " -q '" + applications().string() + "'";
+    return std::system(command.c_str()) == 0;
+}
+
+std::string RecordingDesktop::webBrowserEntryOnceSettled(const std::string& expected) const
+{
+    std::string entry = webBrowserEntry();
+    for (auto end = std::chrono::steady_clock::now() + kPatience;
+         entry != expected && std::chrono::steady_clock::now() < end;) {
+        std::this_thread::sleep_for(kPollEvery);
+        entry = webBrowserEntry();
+    }
+    return entry;
 }
 
 void RecordingDesktop::clearRuns() const

@@ -37,6 +37,15 @@ public:
     /// for); it comes first in PATH.
     std::filesystem::path binFolder() const { return root_ / "bin dir"; }
 
+    /// The folder of the desktop's own entries.
+    std::filesystem::path applications() const { return root_ / "data/applications"; }
+    /// Indexes the entries there by the types they take, as the system's packages do
+    /// when they install one; false when that fails.
+    bool indexEntries() const;
+    /// The desktop's browser for web links once it is `expected` (or time is up): the
+    /// desktop takes note of changed files a moment after they change.
+    std::string webBrowserEntryOnceSettled(const std::string& expected) const;
+
     /// Forgets the runs so far; a program started before may still record one.
     void clearRuns() const;
     /// Recorded runs stay running until released (never for long).

@@ -2,7 +2,6 @@
 // own: the user's choice for web links is one recording program, the choice for HTML
 // files another. Every link opens the first, with its scheme; without any browser the
 // window says so.
-#include "platform/DesktopBrowser.h"
 #include "platform/OpenInBrowser.h"
 #include "tests/platform/RecordingDesktop.h"
 #include "tests/support/LookupFixture.h"
@@ -20,11 +19,8 @@
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
-#include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <thread>
 
 namespace skyvarna {
 namespace {
@@ -33,8 +29,6 @@ namespace fs = std::filesystem;
 using testing::Arguments;
 using testing::RecordingDesktop;
 using testing::writeFile;
-
-constexpr auto kPatience = std::chrono::seconds(10);
 
 class WebLinksInTheBrowser : public ::testing::Test
 {
@@ -51,28 +45,14 @@ protected:
         writeFile(desktop().root() / "config/mimeapps.list",
                   "[Default Applications]\ntext/html=skyvarna-html-editor.desktop\n"
                   "x-scheme-handler/https=skyvarna-test-browser.desktop\n");
-        // As the system's packages do when they install an entry.
-        const std::string index =
-            std::string(SKYVARNA_UPDATE_DESKTOP_DATABASE) + " -q '" + applications().string() + "'";
-        ASSERT_EQ(std::system(index.c_str()), 0);
-        ASSERT_EQ(entryOnceSettled(browserEntry().string()), browserEntry().string());
+        ASSERT_TRUE(desktop().indexEntries());
+        ASSERT_EQ(desktop().webBrowserEntryOnceSettled(browserEntry().string()),
+                  browserEntry().string());
     }
 
     static const RecordingDesktop& desktop() { return RecordingDesktop::get(); }
-    static fs::path applications() { return desktop().root() / "data/applications"; }
+    static fs::path applications() { return desktop().applications(); }
     static fs::path browserEntry() { return applications() / "skyvarna-test-browser.desktop"; }
-
-    // The desktop takes note of changed files a moment after they change.
-    static std::string entryOnceSettled(const std::string& expected)
-    {
-        std::string entry = webBrowserEntry();
-        for (auto end = std::chrono::steady_clock::now() + kPatience;
-             entry != expected && std::chrono::steady_clock::now() < end;) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            entry = webBrowserEntry();
-        }
-        return entry;
-    }
 
     template <class Widget> static Widget& child(QWidget& window, const char* name)
     {
@@ -122,7 +102,7 @@ TEST_F(WebLinksInTheBrowser, WithoutABrowserTheWindowSaysSoAndGoesOn)
     fs::remove_all(applications());
     fs::create_directories(applications());
     fs::remove(desktop().root() / "config/mimeapps.list");
-    ASSERT_EQ(entryOnceSettled(""), "");
+    ASSERT_EQ(desktop().webBrowserEntryOnceSettled(""), "");
     lookup.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&lookup));
     QTest::mouseClick(&child<QPushButton>(lookup, "Button4"), Qt::LeftButton);
