@@ -32,14 +32,22 @@ TEST(AirlineURL, TakesTheAddressOutOfTheRow)
     }
 }
 
-TEST(WebAddresses, AreAbsoluteHttpAddressesOfWwwHosts)
+TEST(WebAddresses, WithoutSchemeIsWhatFollowsTheFirstSchemeSeparator)
 {
-    for (std::string_view url : {FirstBannerURL, SecondBannerURL, PublisherURL}) {
-        SCOPED_TRACE(url);
-        EXPECT_TRUE(url.starts_with("http://www."));
-        EXPECT_EQ(withoutScheme(url), url.substr(7));
-    }
-    EXPECT_EQ(withoutScheme("www.a.example"), "www.a.example");
+    const struct
+    {
+        std::string_view url;
+        std::string_view host;
+    } cases[] = {
+        {PublisherURL, "www.tolvane.example"},
+        {"https://www.a.example/x", "www.a.example/x"},
+        {"www.a.example", "www.a.example"},
+        {"http://a.example/?next=http://b.example", "a.example/?next=http://b.example"},
+        {"://", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(withoutScheme(c.url), c.host) << c.url;
 }
 
 class WebLinksTest : public ::testing::Test

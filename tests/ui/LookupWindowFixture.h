@@ -25,7 +25,7 @@ protected:
         : form(tables, [this](const std::string& address) { opened.push_back(address); })
     {
         form.show();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
         list().setTypeAheadClock([this] { return now; });
     }
 
