@@ -67,11 +67,22 @@ TEST(WebAddresses, EveryAddressLeavesWithAScheme)
 }
 
 // The About window's caption names the publisher's host without its scheme.
-TEST(WebAddresses, WithoutTheSchemeTheHostRemains)
+TEST(WebAddresses, WithoutSchemeIsWhatFollowsTheFirstSchemeSeparator)
 {
-    EXPECT_EQ(withoutScheme(PublisherURL), "www.tolvane.example");
-    EXPECT_EQ(withoutScheme("https://a.example/b"), "a.example/b");
-    EXPECT_EQ(withoutScheme("www.a.example"), "www.a.example");
+    const struct
+    {
+        std::string_view url;
+        std::string_view host;
+    } cases[] = {
+        {PublisherURL, "www.tolvane.example"},
+        {"https://www.a.example/x", "www.a.example/x"},
+        {"www.a.example", "www.a.example"},
+        {"http://a.example/?next=http://b.example", "a.example/?next=http://b.example"},
+        {"://", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(withoutScheme(c.url), c.host) << c.url;
 }
 
 class WebLinksTest : public ::testing::Test

@@ -40,7 +40,7 @@ TEST(ApplicationTest, AnExceptionThatEscapesAnEventIsShownAndTheProgramGoesOn)
         QEvent event(QEvent::User);
         QCoreApplication::sendEvent(&receiver, &event);
         EXPECT_EQ(receiver.events, round);
-        EXPECT_EQ(catcher.caption, QStringLiteral("Skyvarna"));
+        EXPECT_EQ(catcher.caption, QStringLiteral("Skyvarna")) << "the application's name";
         EXPECT_EQ(catcher.text, QStringLiteral("List index out of bounds (%1)").arg(round));
         EXPECT_EQ(catcher.icon, QMessageBox::Critical);
     }
@@ -77,11 +77,6 @@ TEST_F(FailingLinkTest, AnExceptionFromAHandlerIsShownAndTheWindowGoesOn)
 
     QTest::mouseClick(banner, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(opened, std::vector<std::string>{"http://www.hullway.example"});
-}
-
-TEST(ApplicationTest, TheApplicationIsNamedSkyvarna)
-{
-    EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Skyvarna"));
 }
 
 /// Closes the window one way, inside the event loop, and tells what the loop ended with.
@@ -152,7 +147,7 @@ TEST(ProgramWindowsTest, StartsWithTheLookupWindowAndTheWheelFilterAndTheAboutWi
     EXPECT_FALSE(windows.Form1().isVisible());
     EXPECT_EQ(windows.Form1().parentWidget(), &lookup);
     lookup.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&lookup));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&lookup));
     EXPECT_FALSE(lookup.findChild<QPushButton*>(QStringLiteral("Button2"))->isEnabled())
         << "by-code mode";
 

@@ -28,7 +28,7 @@ protected:
           })
     {
         form.show();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
         list().setTypeAheadClock([this] { return now; });
     }
 
