@@ -47,7 +47,7 @@ TForm1::TForm1(OpenAddress open, QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("About.."));
     setWindowIcon(programIcon());
-    setFont(windowFont());
+    showWindowFont(*this);
     setFixedSize(324, 294);
 
     // Created in stacking order: later controls lie above earlier ones.
