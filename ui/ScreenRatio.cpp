@@ -1,7 +1,8 @@
 // One follower a window: it learns of the window's screen from the window itself.
 #include "ui/ScreenRatio.h"
 
-#include <QEvent>
+#include "ui/WindowHandle.h"
+
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
@@ -13,9 +14,8 @@ namespace skyvarna {
 namespace {
 
 /// Runs the updates of a window's controls when the window is first shown, which puts
-/// it on its screen, and whenever it moves to another screen. It looks at the window's
-/// events only until that first showing, when the window's handle is there to tell of
-/// every later move.
+/// it on its screen, and whenever it moves to another screen, as the window's handle
+/// tells.
 class ScreenRatioFollower : public QObject
 {
     Q_OBJECT
@@ -35,29 +35,13 @@ public:
         updates_.push_back({&widget, std::move(update)});
     }
 
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show) {
-            window_.removeEventFilter(this);
-            followScreen();
-            updateAll();
-        }
-        return false;
-    }
-
 private:
-    explicit ScreenRatioFollower(QWidget& window) : QObject(&window), window_(window)
+    explicit ScreenRatioFollower(QWidget& window) : QObject(&window)
     {
-        if (window.isVisible())
-            followScreen();
-        else
-            window.installEventFilter(this);
-    }
-
-    void followScreen()
-    {
-        connect(window_.windowHandle(), &QWindow::screenChanged, this,
-                &ScreenRatioFollower::updateAll);
+        withWindowHandle(window, [this](QWindow& handle) {
+            connect(&handle, &QWindow::screenChanged, this, &ScreenRatioFollower::updateAll);
+            updateAll(); // the first showing has put the window on its screen
+        });
     }
 
     void updateAll()
@@ -73,7 +57,6 @@ private:
         std::function<void()> run;
     };
 
-    QWidget& window_;
     std::vector<Update> updates_;
 };
 

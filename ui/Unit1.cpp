@@ -7,6 +7,7 @@
 #include "ui/ClickablePicture.h"
 #include "ui/CloseKey.h"
 #include "ui/DesktopPlacement.h"
+#include "ui/FixedSizeWindow.h"
 #include "ui/Fonts.h"
 #include "ui/Pictures.h"
 #include "ui/PushButton.h"
@@ -49,6 +50,7 @@ TForm1::TForm1(OpenAddress open, QWidget* parent)
     setWindowIcon(programIcon());
     showWindowFont(*this);
     setFixedSize(324, 294);
+    keepFixedSize(*this);
 
     // Created in stacking order: later controls lie above earlier ones.
     SpeedButton1 = new QToolButton(this);

@@ -8,6 +8,7 @@
 #include "ui/DesktopPlacement.h"
 #include "ui/EditBox.h"
 #include "ui/ErrorBox.h"
+#include "ui/FixedSizeWindow.h"
 #include "ui/Fonts.h"
 #include "ui/Pictures.h"
 #include "ui/PushButton.h"
@@ -77,6 +78,7 @@ TAirportForm::TAirportForm(const ReferenceTables& tables, OpenAddress open, QWid
     buildMenu();
     // The window is as large as its menu bar and client area, and no larger or smaller.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    keepFixedSize(*this);
     setTabOrders();
     bindEvents();
     skyvarna::nameLookupWindowControls(*this);
