@@ -57,7 +57,11 @@ void EditBox::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.translate(secondStrike_, 0);
     inSecondStrike_ = true;
+    // The painting inside this one is the box's own doing: Qt would warn of a repaint
+    // from inside a paint event, as it draws the box while this flag is set.
+    setAttribute(Qt::WA_WState_InPaintEvent, false);
     render(&painter, QPoint(), event->region(), RenderFlags());
+    setAttribute(Qt::WA_WState_InPaintEvent, true);
     inSecondStrike_ = false;
 }
 

@@ -1,9 +1,10 @@
-// Turning down the maximized state on a window of one size.
+// Keeping a window of one size at that size on every screen, in every state.
 #include "ui/FixedSizeWindow.h"
 
 #include "ui/WindowHandle.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 #include <qpa/qplatformwindow.h>
@@ -12,13 +13,16 @@ namespace skyvarna {
 
 namespace {
 
-class MaximizeRefusal : public QObject
+class FixedSizeKeeper : public QObject
 {
 public:
-    MaximizeRefusal(QWidget& window, QWindow& handle)
+    FixedSizeKeeper(QWidget& window, QWindow& handle)
         : QObject(&window), window_(window), handle_(handle)
     {
-        connect(&handle, &QWindow::windowStateChanged, this, &MaximizeRefusal::stateChanged);
+        connect(&handle, &QWindow::windowStateChanged, this, &FixedSizeKeeper::stateChanged);
+        // Qt keeps a window's size in device pixels when it moves to a screen of another
+        // ratio, which would cut off or leave empty a part of it.
+        connect(&handle, &QWindow::screenChanged, this, [this] { handle_.resize(window_.size()); });
     }
 
 private:
@@ -36,7 +40,7 @@ private:
         // (weston does not). So nothing is drawn until the window is shown afresh, as a
         // new surface in the normal state, once Qt is done with the state's arrival.
         window_.setUpdatesEnabled(false);
-        QMetaObject::invokeMethod(this, &MaximizeRefusal::showAfresh, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &FixedSizeKeeper::showAfresh, Qt::QueuedConnection);
     }
 
     void showAfresh()
@@ -56,7 +60,7 @@ private:
 
 void keepFixedSize(QWidget& window)
 {
-    withWindowHandle(window, [&window](QWindow& handle) { new MaximizeRefusal(window, handle); });
+    withWindowHandle(window, [&window](QWindow& handle) { new FixedSizeKeeper(window, handle); });
 }
 
 } // namespace skyvarna

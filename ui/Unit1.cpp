@@ -156,7 +156,7 @@ void TForm1::ShowModal()
 void TForm1::showEvent(QShowEvent* event)
 {
     if (!placed_) {
-        centreOnDesktop(*this);
+        centreOnItsScreen(*this);
         placed_ = true;
     }
     QDialog::showEvent(event);

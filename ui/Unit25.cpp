@@ -227,7 +227,7 @@ void TAirportForm::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     if (event->spontaneous())
         return;
-    centreOnDesktop(*this);
+    centreOnItsScreen(*this);
     guarded([this] { FormShow(); })();
 }
 

@@ -34,9 +34,9 @@ TEST_F(LookupWindowLayoutTest, TheWindowIsAFixedClientAreaUnderTheMenuBar)
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
 }
 
-TEST_F(LookupWindowLayoutTest, TheWindowOpensInTheMiddleOfTheDesktop)
+TEST_F(LookupWindowLayoutTest, TheWindowOpensInTheMiddleOfItsScreen)
 {
-    const QRect desktop = form.screen()->virtualGeometry();
+    const QRect desktop = form.screen()->geometry();
     const QRect outer = form.frameGeometry();
     EXPECT_EQ(outer.left(), desktop.left() + desktop.width() / 2 - outer.width() / 2);
     EXPECT_EQ(outer.top(), desktop.top() + desktop.height() / 2 - outer.height() / 2);
