@@ -65,6 +65,12 @@ void useWindowFonts()
     QApplication::setFont(windowFont());
 }
 
+void keepWindowFont()
+{
+    if (QApplication::font() != windowFont())
+        QApplication::setFont(windowFont()); // and the fonts named for menus and tooltips go
+}
+
 void showWindowFont(QWidget& window)
 {
     followScreenRatio(window,

@@ -21,6 +21,12 @@ int loadWindowFonts();
 /// while it is made, so that font is loaded only if it differs from the window font.
 void useWindowFonts();
 
+/// Makes the window font the application's again where a platform theme has set one of
+/// its own (qt6ct does, as it applies its settings): the windows keep the window font
+/// they are given, and the menus and tooltips, which take the application's, would
+/// change to the theme's.
+void keepWindowFont();
+
 /// Gives `window` the window font for the ratio of its screen, from its first showing on
 /// and whenever it moves to another screen.
 void showWindowFont(QWidget& window);
