@@ -20,12 +20,18 @@ JOBS := $(shell nproc)
 # generator's census of the tables among the tests. fonts-wine's files are built into the
 # program; qt6-wayland lets it run natively on a Wayland desktop, weston's headless
 # compositor runs the window tests as a Wayland client, and xvfb (with xauth) the scale
-# tests as an X11 client. clang-format checks that the C++ sources keep the layout of
-# .clang-format.
+# tests as an X11 client; x11-xserver-utils' xrandr splits Xvfb's screen into two monitors
+# of different scales, and xdotool moves the windows between them from outside, as the X
+# server reports them. qt6ct and qt6-gtk-platformtheme are two of the desktop's platform
+# themes (KDE's is Qt's own), under which the menus and tooltips keep the window font.
+# qt6-base-private-dev: a window that the desktop maximizes against
+# its fixed size is shown afresh through Qt's platform window. clang-format checks that
+# the C++ sources keep the layout of .clang-format.
 APT_PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev libglib2.0-dev libfontconfig-dev \
                 libgtest-dev libgmock-dev libbenchmark-dev fonts-wine \
                 desktop-file-utils appstream dpkg-dev python3 lintian python3-debian \
-                qt6-wayland weston xvfb xauth clang-format
+                qt6-wayland weston xvfb xauth x11-xserver-utils xdotool qt6ct qt6-gtk-platformtheme \
+                qt6-base-private-dev clang-format
 # libFuzzer comes with clang's runtime libraries.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 

@@ -1,7 +1,8 @@
-// Placing a window in the middle of the desktop.
+// Placing a window in the middle of its screen.
 #include "ui/DesktopPlacement.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -9,17 +10,20 @@
 
 namespace skyvarna {
 
-QRect desktopRect()
+QScreen* placementScreen(const QWidget& window)
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->virtualGeometry() : QRect();
+    if (const QWidget* owner = window.parentWidget())
+        return owner->window()->screen();
+    if (QScreen* pointed = QGuiApplication::screenAt(QCursor::pos()))
+        return pointed;
+    return QGuiApplication::primaryScreen();
 }
 
-QPoint desktopCentredPosition(const QRect& desktop, const QSize& outer)
+QPoint centredPosition(const QRect& area, const QSize& outer)
 {
-    const int left = desktop.left() + desktop.width() / 2 - outer.width() / 2;
-    const int top = desktop.top() + desktop.height() / 2 - outer.height() / 2;
-    return {std::max(left, desktop.left()), std::max(top, desktop.top())};
+    const int left = area.left() + area.width() / 2 - outer.width() / 2;
+    const int top = area.top() + area.height() / 2 - outer.height() / 2;
+    return {std::max(left, area.left()), std::max(top, area.top())};
 }
 
 namespace {
@@ -44,13 +48,19 @@ QMargins frameOfAnotherWindow(const QWidget& window)
 
 } // namespace
 
-void centreOnDesktop(QWidget& window)
+void centreOnItsScreen(QWidget& window)
 {
+    QScreen* screen = placementScreen(window);
+    if (screen == nullptr)
+        return;
+    // Shown on that screen, so that it is drawn at that screen's ratio.
+    if (window.screen() != screen)
+        window.setScreen(screen);
     // Before its first showing a window's frame is unknown, and Qt places its client area
     // where it is told; the frame of a window already shown stands in for it.
     const QMargins known = frameMargins(window);
     const QMargins frame = known.isNull() ? frameOfAnotherWindow(window) : known;
-    const QPoint outer = desktopCentredPosition(desktopRect(), window.size().grownBy(frame));
+    const QPoint outer = centredPosition(screen->geometry(), window.size().grownBy(frame));
     window.move(outer + QPoint(frame.left() - known.left(), frame.top() - known.top()));
 }
 

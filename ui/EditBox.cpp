@@ -1,8 +1,9 @@
-// Selecting on focus, and the caret keys.
+// Selecting on focus, the caret keys, and the second strike.
 #include "ui/EditBox.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QPainter>
 
 namespace skyvarna {
 
@@ -32,6 +33,57 @@ void EditBox::keyPressEvent(QKeyEvent* event)
                        event->modifiers());
     QLineEdit::keyPressEvent(&caretKey);
     event->setAccepted(caretKey.isAccepted());
+}
+
+void EditBox::setSecondStrike(qreal offset)
+{
+    if (palette().color(QPalette::Base) != Qt::transparent) {
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Base, Qt::transparent);
+        setPalette(palette);
+    }
+    if (offset == secondStrike_)
+        return;
+    secondStrike_ = offset;
+    update();
+}
+
+void EditBox::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    if (secondStrike_ == 0 || inSecondStrike_)
+        return;
+    // The same painting once more, moved: text, selection and caret alike.
+    QPainter painter(this);
+    painter.translate(secondStrike_, 0);
+    inSecondStrike_ = true;
+    // The painting inside this one is the box's own doing: Qt would warn of a repaint
+    // from inside a paint event, as it draws the box while this flag is set.
+    setAttribute(Qt::WA_WState_InPaintEvent, false);
+    render(&painter, QPoint(), event->region(), RenderFlags());
+    setAttribute(Qt::WA_WState_InPaintEvent, true);
+    inSecondStrike_ = false;
+}
+
+void EditBox::hideSelectionWhileInactive()
+{
+    selectionHiddenWhileInactive_ = true;
+    QPalette colours = palette();
+    const auto hide = [&](QPalette::ColorRole role, QPalette::ColorRole shownAs) {
+        colours.setColor(QPalette::Inactive, role, colours.color(QPalette::Inactive, shownAs));
+    };
+    hide(QPalette::Highlight, QPalette::Base);
+    hide(QPalette::HighlightedText, QPalette::Text);
+    if (colours != palette() || colours.resolveMask() != palette().resolveMask())
+        setPalette(colours);
+}
+
+void EditBox::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    // The box's colours come from the palette in force: a new one brings them anew.
+    if (event->type() == QEvent::PaletteChange && selectionHiddenWhileInactive_)
+        hideSelectionWhileInactive();
 }
 
 } // namespace skyvarna

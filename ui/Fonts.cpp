@@ -1,15 +1,14 @@
 // Loading the built-in window fonts and the fonts each control uses.
 #include "ui/Fonts.h"
 
+#include "ui/EditBox.h"
 #include "ui/ScreenRatio.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QFontDatabase>
-#include <QGraphicsDropShadowEffect>
-#include <QLineEdit>
 #include <QResource>
 #include <QWidget>
+#include <algorithm>
 
 namespace skyvarna {
 
@@ -26,40 +25,17 @@ QFont pixelFont(const QString& family, int pixels, QFont::Weight weight = QFont:
     return font;
 }
 
-/// Gives every window that shows the window font the one for the ratio of its screen:
-/// when it is first shown and whenever it moves to a screen of another ratio. Menus,
-/// tooltips and message boxes take the application's font, which is the window font too.
-class WindowFontForScreen : public QObject
-{
-public:
-    using QObject::QObject;
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::Show && event->type() != QEvent::ScreenChangeInternal)
-            return false;
-        auto* window = qobject_cast<QWidget*>(watched);
-        if (window == nullptr || !window->isWindow())
-            return false;
-        const QFont font = windowFont(window->devicePixelRatioF());
-        const QFont shown = window->font();
-        if (shown != font && (shown == windowFont(1.0) || shown == windowFont(2.0)))
-            window->setFont(font);
-        return false;
-    }
-};
-
 // Windows' font engine draws the regular Tahoma asked for bold as it stands, without
-// emboldening it, so there the second strike makes the bold at every ratio.
+// emboldening it, so there the second strike makes the bold at every ratio. Windows'
+// font database takes no font of bitmap strikes from memory, so there Tahoma stands in
+// for the bitmap face at every ratio.
 #ifdef Q_OS_WIN
 constexpr bool kStrikeAtEveryRatio = true;
+constexpr bool kBitmapFacesFromMemory = false;
 #else
 constexpr bool kStrikeAtEveryRatio = false;
+constexpr bool kBitmapFacesFromMemory = true;
 #endif
-
-// Whether the bitmap face is in the font database: Windows' font database takes no font
-// of bitmap strikes from memory, and there Tahoma stands in at every ratio.
-bool bitmapFaceAdded = false;
 
 bool addBuiltInFont(const char* name)
 {
@@ -77,7 +53,8 @@ bool addBuiltInFont(const char* name)
 
 int loadWindowFonts()
 {
-    bitmapFaceAdded = addBuiltInFont(":/fonts/ms_sans_serif.ttf");
+    const bool bitmapFaceAdded =
+        kBitmapFacesFromMemory && addBuiltInFont(":/fonts/ms_sans_serif.ttf");
     const bool outlineFaceAdded = addBuiltInFont(":/fonts/tahoma.ttf");
     return int(bitmapFaceAdded) + int(outlineFaceAdded);
 }
@@ -86,7 +63,18 @@ void useWindowFonts()
 {
     loadWindowFonts();
     QApplication::setFont(windowFont());
-    qApp->installEventFilter(new WindowFontForScreen(qApp));
+}
+
+void keepWindowFont()
+{
+    if (QApplication::font() != windowFont())
+        QApplication::setFont(windowFont()); // and the fonts named for menus and tooltips go
+}
+
+void showWindowFont(QWidget& window)
+{
+    followScreenRatio(window,
+                      [&window] { window.setFont(windowFont(window.devicePixelRatioF())); });
 }
 
 QFont windowFont(qreal devicePixelRatio)
@@ -95,7 +83,7 @@ QFont windowFont(qreal devicePixelRatio)
     // 13-pixel strike would stand in a 26-pixel cell. Tahoma shares its metrics, as an
     // outline sans takes a bitmap sans's place on a high-density Windows screen, and
     // wherever the bitmap face could not be added.
-    if (devicePixelRatio == 1.0 && bitmapFaceAdded)
+    if (devicePixelRatio == 1.0 && kBitmapFacesFromMemory)
         return pixelFont(QStringLiteral("MS Sans Serif"), 11);
     return pixelFont(QStringLiteral("Tahoma"), 11);
 }
@@ -125,27 +113,24 @@ QFont memoFont()
     return pixelFont(QStringLiteral("Tahoma"), 9);
 }
 
-void keepBoldHeavy(QLineEdit& line)
+void keepBoldHeavy(EditBox& line)
 {
-    // No background of its own, so that the second strike, the shadow of what the line
-    // draws, is its text's alone.
-    QPalette palette = line.palette();
-    palette.setColor(QPalette::Base, Qt::transparent);
-    line.setPalette(palette);
     followScreenRatio(line, [&line] {
         const qreal ratio = line.devicePixelRatioF();
-        if (ratio == 1.0 && !kStrikeAtEveryRatio) {
-            line.setGraphicsEffect(nullptr); // pixel for pixel as the font draws it
+        QFont font = detailFont();
+        if (ratio == 1.0) {
+            // The hinted bold, pixel for pixel as the font draws it; on Windows the same
+            // regular face struck twice a pixel apart.
+            line.setFont(font);
+            line.setSecondStrike(kStrikeAtEveryRatio ? 1.0 : 0.0);
             return;
         }
-        auto* strike = qobject_cast<QGraphicsDropShadowEffect*>(line.graphicsEffect());
-        if (strike == nullptr) {
-            strike = new QGraphicsDropShadowEffect;
-            strike->setBlurRadius(0);
-            strike->setColor(line.palette().color(QPalette::Text));
-            line.setGraphicsEffect(strike);
-        }
-        strike->setOffset(1.0 / ratio, 0);
+        // The regular face struck twice: its stems grow by the distance between the two
+        // strikes, and one pixel less the quarter of a device pixel that smoothing adds
+        // to every edge inks as much as the hinted bold at 1x.
+        font.setWeight(QFont::Normal);
+        line.setFont(font);
+        line.setSecondStrike(std::max(1.0, ratio - 0.25) / ratio);
     });
 }
 

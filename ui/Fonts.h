@@ -5,9 +5,11 @@
 
 #include <QFont>
 
-class QLineEdit;
+class QWidget;
 
 namespace skyvarna {
+
+class EditBox;
 
 /// Adds the built-in "MS Sans Serif" and "Tahoma" to the application's fonts, read in
 /// place from the program's image. Returns how many faces were added.
@@ -17,9 +19,17 @@ int loadWindowFonts();
 /// the tooltips and the error box too. Called once, after the application object and
 /// before any window is made: a control lays out its text in the application's font
 /// while it is made, so that font is loaded only if it differs from the window font.
-/// From then on every window that shows the window font shows the one for the ratio of
-/// its screen, from its first showing on and whenever it moves to another screen.
 void useWindowFonts();
+
+/// Makes the window font the application's again where a platform theme has set one of
+/// its own (qt6ct does, as it applies its settings): the windows keep the window font
+/// they are given, and the menus and tooltips, which take the application's, would
+/// change to the theme's.
+void keepWindowFont();
+
+/// Gives `window` the window font for the ratio of its screen, from its first showing on
+/// and whenever it moves to another screen.
+void showWindowFont(QWidget& window);
 
 /// The window font, used by the search box and the lists: at a device pixel ratio of 1
 /// "MS Sans Serif", 11 pixels, whose bitmap strike is drawn pixel for pixel; at any other
@@ -35,11 +45,12 @@ QFont detailFont();
 /// "Tahoma", 9 pixels: the About window's memo.
 QFont memoFont();
 
-/// Keeps the bold text of `line`, drawn on the background of its parent, as heavy on a
-/// screen of any ratio as at 1x. At 1x the emboldened Tahoma's 1-pixel stems are hinted
-/// to 2 pixels; above, the outline only grows by a fixed share of the size, so the text
-/// is struck a second time one device pixel to the right, as Windows draws a bold that
-/// a face lacks. On Windows, whose font engine does not embolden the face, at 1x too.
-void keepBoldHeavy(QLineEdit& line);
+/// Keeps the bold text of `line` as heavy on a screen of any ratio as at 1x, where the
+/// emboldened Tahoma's 1-pixel stems are hinted to 2 pixels. At other ratios the
+/// emboldened outline grows by a fixed share of the size only, too much at 1.25x and too
+/// little at 2x; there the regular face is struck a second time a little to the right,
+/// as Windows draws a bold that a face lacks. On Windows, whose font engine does not
+/// embolden the face, at 1x too.
+void keepBoldHeavy(EditBox& line);
 
 } // namespace skyvarna

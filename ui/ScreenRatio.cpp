@@ -1,41 +1,72 @@
-// A control learns of another screen from its own events.
+// One follower a window: it learns of the window's screen from the window itself.
 #include "ui/ScreenRatio.h"
 
-#include <QEvent>
+#include "ui/WindowHandle.h"
+
+#include <QPointer>
+#include <QScreen>
 #include <QWidget>
+#include <QWindow>
+#include <vector>
 
 namespace skyvarna {
 
 namespace {
 
+/// Runs the updates of a window's controls when the window is first shown, which puts
+/// it on its screen, and whenever it moves to another screen, as the window's handle
+/// tells.
 class ScreenRatioFollower : public QObject
 {
+    Q_OBJECT
+
 public:
-    ScreenRatioFollower(QWidget& widget, std::function<void()> update)
-        : QObject(&widget), update_(std::move(update))
+    /// The follower of `window`, made on first use; the window owns it.
+    static ScreenRatioFollower& of(QWidget& window)
     {
-        widget.installEventFilter(this);
-        update_();
+        auto* follower =
+            window.findChild<ScreenRatioFollower*>(QString(), Qt::FindDirectChildrenOnly);
+        return follower ? *follower : *new ScreenRatioFollower(window);
     }
 
-    bool eventFilter(QObject*, QEvent* event) override
+    void add(QWidget& widget, std::function<void()> update)
     {
-        // Qt tells every control of a window that moves to another screen, and the
-        // first showing puts the window on its screen.
-        if (event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal)
-            update_();
-        return false;
+        update();
+        updates_.push_back({&widget, std::move(update)});
     }
 
 private:
-    const std::function<void()> update_;
+    explicit ScreenRatioFollower(QWidget& window) : QObject(&window)
+    {
+        withWindowHandle(window, [this](QWindow& handle) {
+            connect(&handle, &QWindow::screenChanged, this, &ScreenRatioFollower::updateAll);
+            updateAll(); // the first showing has put the window on its screen
+        });
+    }
+
+    void updateAll()
+    {
+        for (const Update& update : updates_)
+            if (update.widget)
+                update.run();
+    }
+
+    struct Update
+    {
+        QPointer<QWidget> widget;
+        std::function<void()> run;
+    };
+
+    std::vector<Update> updates_;
 };
 
 } // namespace
 
 void followScreenRatio(QWidget& widget, std::function<void()> update)
 {
-    new ScreenRatioFollower(widget, std::move(update));
+    ScreenRatioFollower::of(*widget.window()).add(widget, std::move(update));
 }
 
 } // namespace skyvarna
+
+#include "ScreenRatio.moc"

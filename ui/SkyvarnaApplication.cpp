@@ -2,6 +2,7 @@
 #include "ui/SkyvarnaApplication.h"
 
 #include "ui/ErrorBox.h"
+#include "ui/Fonts.h"
 #include "ui/ProgramStyle.h"
 
 #include <QStyleFactory>
@@ -43,6 +44,13 @@ SkyvarnaApplication::SkyvarnaApplication(int& argc, char** argv)
     style->setBaseStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 #endif
     setStyle(style);
+}
+
+bool SkyvarnaApplication::event(QEvent* event)
+{
+    if (event->type() == QEvent::ApplicationFontChange)
+        keepWindowFont();
+    return QApplication::event(event);
 }
 
 bool SkyvarnaApplication::notify(QObject* receiver, QEvent* event)

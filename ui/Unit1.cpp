@@ -8,6 +8,7 @@
 #include "ui/CloseKey.h"
 #include "ui/DesktopPlacement.h"
 #include "ui/ErrorBox.h"
+#include "ui/FixedSizeWindow.h"
 #include "ui/Fonts.h"
 #include "ui/LinkFailureBox.h"
 #include "ui/Pictures.h"
@@ -49,8 +50,9 @@ TForm1::TForm1(OpenAddress open, QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("About.."));
     setWindowIcon(programIcon());
-    setFont(windowFont());
+    showWindowFont(*this);
     setFixedSize(324, 294);
+    keepFixedSize(*this);
 
     // Created in stacking order: later controls lie above earlier ones.
     SpeedButton1 = new QToolButton(this);
@@ -156,7 +158,7 @@ void TForm1::ShowModal()
 void TForm1::showEvent(QShowEvent* event)
 {
     if (!placed_) {
-        centreOnDesktop(*this);
+        centreOnItsScreen(*this);
         placed_ = true;
     }
     QDialog::showEvent(event);

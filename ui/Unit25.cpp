@@ -8,6 +8,7 @@
 #include "ui/DesktopPlacement.h"
 #include "ui/EditBox.h"
 #include "ui/ErrorBox.h"
+#include "ui/FixedSizeWindow.h"
 #include "ui/Fonts.h"
 #include "ui/LinkFailureBox.h"
 #include "ui/Pictures.h"
@@ -68,7 +69,7 @@ TAirportForm::TAirportForm(const ReferenceTables& tables, OpenAddress open, QWid
     // A fixed frame with the close button only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFont(windowFont());
+    showWindowFont(*this);
 
     client_->setObjectName(QStringLiteral("client"));
     client_->setFixedSize(kClientWidth, kClientHeight);
@@ -78,6 +79,7 @@ TAirportForm::TAirportForm(const ReferenceTables& tables, OpenAddress open, QWid
     buildMenu();
     // The window is as large as its menu bar and client area, and no larger or smaller.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    keepFixedSize(*this);
     setTabOrders();
     bindEvents();
     skyvarna::nameLookupWindowControls(*this);
@@ -93,20 +95,11 @@ void TAirportForm::buildControls()
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(5, 5, 524, 21);
     Edit1->setMaxLength(std::numeric_limits<int>::max());
-    // The search box hides its selection while it has not the focus. Qt drops the
-    // selection when the focus moves on within the window, but keeps it, and draws it,
-    // while another window is in front; there it is drawn in the box's own colours.
-    QPalette hidden = Edit1->palette();
-    hidden.setColor(QPalette::Inactive, QPalette::Highlight,
-                    hidden.color(QPalette::Inactive, QPalette::Base));
-    hidden.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                    hidden.color(QPalette::Inactive, QPalette::Text));
-    Edit1->setPalette(hidden);
+    Edit1->hideSelectionWhileInactive();
 
     Edit2->setObjectName(QStringLiteral("Edit2"));
     Edit2->setGeometry(8, 32, 521, 24);
     Edit2->setFrame(false);
-    Edit2->setFont(detailFont());
     keepBoldHeavy(*Edit2); // drawn on the window's button face
 
     const struct
@@ -151,14 +144,13 @@ void TAirportForm::buildBanners()
         {Panel6, Image5, {185, 8, 170, 67}, u"keelnet", u"Keelnet - Морской каталог-справочник"},
         {Panel7, Image6, {360, 8, 159, 67}, u"seavox-banner", u"Seavox"},
     };
-    QPalette face = Panel5->palette();
-    face.setColor(QPalette::Window, palette().color(QPalette::Window));
     for (const auto& b : banners) {
         b.frame->setGeometry(b.geometry);
         b.frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         b.frame->setLineWidth(1);
+        // The button face of the palette in force, not the strip's white.
+        b.frame->setBackgroundRole(QPalette::Button);
         b.frame->setAutoFillBackground(true);
-        b.frame->setPalette(face);
         b.picture->setGeometry(1, 1, b.geometry.width() - 2, b.geometry.height() - 2);
         showPicture(*b.picture, b.image);
         b.picture->setToolTip(QString::fromUtf16(b.tip));
@@ -236,7 +228,7 @@ void TAirportForm::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     if (event->spontaneous())
         return;
-    centreOnDesktop(*this);
+    centreOnItsScreen(*this);
     guarded([this] { FormShow(); })();
 }
 

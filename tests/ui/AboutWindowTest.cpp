@@ -202,7 +202,8 @@ TEST_F(AboutWindowTest, TheFirstShowingCentresLaterOnesKeepTheMovedPlace)
 {
     QPoint first;
     showModalAnd([&] { first = form.frameGeometry().topLeft(); });
-    EXPECT_EQ(first, desktopCentredPosition(desktopRect(), form.frameGeometry().size()));
+    EXPECT_EQ(first,
+              centredPosition(placementScreen(form)->geometry(), form.frameGeometry().size()));
 
     const QPoint moved = first + QPoint(-37, 21);
     showModalAnd([&] { form.move(moved); });

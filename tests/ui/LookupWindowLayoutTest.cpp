@@ -34,9 +34,9 @@ TEST_F(LookupWindowLayoutTest, TheWindowIsAFixedClientAreaUnderTheMenuBar)
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
 }
 
-TEST_F(LookupWindowLayoutTest, TheWindowOpensInTheMiddleOfTheDesktop)
+TEST_F(LookupWindowLayoutTest, TheWindowOpensInTheMiddleOfItsScreen)
 {
-    const QRect desktop = form.screen()->virtualGeometry();
+    const QRect desktop = form.screen()->geometry();
     const QRect outer = form.frameGeometry();
     EXPECT_EQ(outer.left(), desktop.left() + desktop.width() / 2 - outer.width() / 2);
     EXPECT_EQ(outer.top(), desktop.top() + desktop.height() / 2 - outer.height() / 2);
@@ -103,7 +103,8 @@ TEST_F(LookupWindowLayoutTest, TextsAndListUseTheirFonts)
     const QFont detail = Edit2().font();
     EXPECT_EQ(detail.family(), QStringLiteral("Tahoma"));
     EXPECT_EQ(detail.pixelSize(), 13);
-    EXPECT_TRUE(detail.bold());
+    EXPECT_EQ(detail.bold(), form.devicePixelRatioF() == 1.0)
+        << "the font's bold at 1x, the regular face struck twice at other ratios";
     EXPECT_FALSE(Edit2().hasFrame());
     EXPECT_FALSE(Edit2().isReadOnly());
     EXPECT_EQ(Edit1().maxLength(), std::numeric_limits<int>::max()) << "no length limit";
@@ -133,7 +134,10 @@ TEST_F(LookupWindowLayoutTest, TheBannerStripIsWhiteWithThreeFramedPictures)
         const auto& frame = child<QFrame>(b.frame);
         EXPECT_EQ(frame.frameShadow(), QFrame::Sunken);
         EXPECT_EQ(frame.frameWidth(), 1);
-        EXPECT_EQ(frame.palette().color(QPalette::Window), form.palette().color(QPalette::Window));
+        EXPECT_TRUE(frame.autoFillBackground());
+        EXPECT_EQ(frame.palette().color(frame.backgroundRole()),
+                  form.palette().color(QPalette::Button))
+            << "the button face";
         const auto& picture = child<ClickablePicture>(b.picture);
         EXPECT_EQ(picture.toolTip(), QString::fromUtf16(b.tip));
         EXPECT_EQ(picture.cursor().shape(), Qt::PointingHandCursor);

@@ -94,11 +94,13 @@ TEST_P(ScaleTest, EveryTextGrowsWithTheScale)
         EXPECT_NEAR(ink.height / (one->second.height * scale), 1.0, 0.15) << "ink height";
         EXPECT_NEAR(ink.width / (one->second.width * scale), 1.0, 0.15) << "advance";
         // Outline letters ink more of their cell than the bitmap ones. Letters of 1x
-        // drawn in a larger cell ink only a small share of it, and so does a bold that
-        // only the outline's own emboldening makes heavier.
+        // drawn in a larger cell ink only a small share of it. The bold detail line
+        // keeps its weight closely: the outline's own emboldening alone makes it too
+        // heavy at 1.25x (its letters touch) and too light at 2x.
         const double share = ink.pixels / (one->second.pixels * scale * scale);
-        EXPECT_GT(share, 0.85) << "share of ink";
-        EXPECT_LT(share, 1.6) << "share of ink";
+        const bool bold = name == "detail-line";
+        EXPECT_GT(share, bold ? 0.95 : 0.85) << "share of ink";
+        EXPECT_LT(share, bold ? 1.10 : 1.6) << "share of ink";
     }
 }
 

@@ -8,6 +8,7 @@
 #include "ui/Unit1.h"
 #include "ui/Unit25.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -116,6 +117,50 @@ TEST_F(ScreenChange, TheDetailLineStaysAsBoldOnTheDenserScreen)
         const double scale = form.devicePixelRatioF() / (there == 1 ? 1.0 : 2.0);
         ASSERT_GT(here.pixels, 0);
         EXPECT_GT(moved.pixels / (here.pixels * scale * scale), 0.85) << "share of ink";
+    }
+}
+
+/// A dark palette, as a desktop switched from light to dark hands it over.
+QPalette darkPalette()
+{
+    QPalette dark(QColor(0x38, 0x38, 0x38), QColor(0x30, 0x30, 0x30));
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::HighlightedText})
+        dark.setColor(role, QColor(0xf0, 0xf0, 0xf0));
+    dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+    return dark;
+}
+
+TEST_F(ScreenChange, EveryColourItDrawsFollowsALivePaletteChange)
+{
+    auto& detail = *form.findChild<QLineEdit*>(QStringLiteral("Edit2"));
+    auto& search = *form.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    auto& frame = *form.findChild<QWidget*>(QStringLiteral("Panel5"));
+    const QPalette light = QApplication::palette();
+    const QPalette dark = darkPalette();
+    for (const int screen : {1, 0}) {
+        SCOPED_TRACE(screen);
+        moveTo(form, screen);
+        QApplication::setPalette(dark);
+        QCoreApplication::processEvents();
+        // Nothing of the detail line is darker than the window behind it: its text is
+        // light now, both strikes of it.
+        const QImage line =
+            form.grab(QRect(detail.mapTo(&form, QPoint()), detail.size())).toImage();
+        int darker = 0;
+        for (int y = 0; y < line.height(); ++y)
+            for (int x = 0; x < line.width(); ++x)
+                darker += qGray(line.pixel(x, y)) < qGray(dark.color(QPalette::Window).rgb()) - 8;
+        EXPECT_EQ(darker, 0) << "pixels darker than the window";
+        // The first banner's picture leaves the bottom row of its frame's inside bare.
+        const QImage banner =
+            form.grab(QRect(frame.mapTo(&form, QPoint(88, 65)), QSize(1, 1))).toImage();
+        EXPECT_EQ(QColor(banner.pixel(0, 0)), dark.color(QPalette::Button)) << "the button face";
+        EXPECT_EQ(search.palette().color(QPalette::Inactive, QPalette::Highlight),
+                  dark.color(QPalette::Inactive, QPalette::Base))
+            << "the search box's selection, hidden in the box's own colours";
+        QApplication::setPalette(light);
+        QCoreApplication::processEvents();
     }
 }
 
