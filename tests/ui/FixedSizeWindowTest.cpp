@@ -47,7 +47,8 @@ TEST(FixedSizeWindowTest, AMaximizeFromTheDesktopLeavesEachWindowAsItWas)
         {"the compositor",
          [](QWindow& window) { window.handle()->setWindowState(Qt::WindowMaximized); }},
     };
-    TAirportForm form(loadReferenceTables(), [](const std::string&) {});
+    TAirportForm form(loadReferenceTables(),
+                      [](const std::string&) { return LinkOutcome::Opened; });
     for (const auto& [maximize, window] :
          {std::pair(&maximizes[0], static_cast<QWidget*>(&form)),
           std::pair(&maximizes[1], static_cast<QWidget*>(&form)),

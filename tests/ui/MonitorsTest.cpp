@@ -75,7 +75,8 @@ TEST(MonitorsTest, EachWindowOpensCentredOnOneMonitorAndTakesTheSizeOfTheOneItIs
     xdotool(
         {QStringLiteral("mousemove"), QString::number(pointer.x()), QString::number(pointer.y())});
 
-    TAirportForm form(loadReferenceTables(), [](const std::string&) {});
+    TAirportForm form(loadReferenceTables(),
+                      [](const std::string&) { return LinkOutcome::Opened; });
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     const QSize size = form.size();

@@ -34,7 +34,8 @@ TEST(PlatformThemeTest, MenusAndTooltipsKeepTheWindowFont)
     const QFont* themeFont = theme->font(QPlatformTheme::SystemFont);
     ASSERT_NE(themeFont, nullptr);
     ASSERT_EQ(themeFont->family(), QStringLiteral("DejaVu Serif")) << "the theme's settings read";
-    TAirportForm form(loadReferenceTables(), [](const std::string&) {});
+    TAirportForm form(loadReferenceTables(),
+                      [](const std::string&) { return LinkOutcome::Opened; });
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     const QString windowFace = windowFont(form.devicePixelRatioF()).family();
