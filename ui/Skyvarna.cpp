@@ -1,8 +1,10 @@
 // The program: the command line when its options are given, without a window; else the
-// application object with the window fonts, the windows over the built-in tables, then
-// the event loop until the lookup window closes.
+// application object with the window fonts, the windows over the built-in tables and
+// the desktop's search services, then the event loop until the lookup window closes.
+// Started by the bus for those services, it shows its window only when asked to.
 #include "core/BuiltInTables.h"
 #include "lookup/CommandLine.h"
+#include "lookup/DesktopSearch.h"
 #include "platform/OpenInBrowser.h"
 #include "ui/Fonts.h"
 #include "ui/ProgramWindows.h"
@@ -12,11 +14,16 @@ int main(int argc, char** argv)
 {
     if (skyvarna::wantsCommandLine(argc, argv))
         return skyvarna::runCommandLine(argc, argv);
+    const bool byTheBus = skyvarna::startedByTheBus(argc, argv);
     skyvarna::SkyvarnaApplication application(argc, argv);
     skyvarna::useWindowFonts();
-    skyvarna::ProgramWindows windows(
-        skyvarna::loadReferenceTables(),
-        [](const std::string& address) { skyvarna::OpenInBrowser(address); });
-    windows.AirportForm().show();
+    const skyvarna::ReferenceTables tables = skyvarna::loadReferenceTables();
+    const skyvarna::OpenAddress open = [](const std::string& address) {
+        skyvarna::OpenInBrowser(address);
+    };
+    skyvarna::ProgramWindows windows(tables, open);
+    const auto search = skyvarna::startDesktopSearch(tables, windows.AirportForm(), open, byTheBus);
+    if (!byTheBus)
+        windows.AirportForm().show();
     return skyvarna::SkyvarnaApplication::exec();
 }
