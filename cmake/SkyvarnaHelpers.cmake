@@ -1,14 +1,19 @@
-# skyvarna_add_test(NAME SOURCES ... LIBRARIES ... [GUI] [LEAVE_OUT <gtest pattern>])
+# skyvarna_add_test(NAME SOURCES ... LIBRARIES ... [GUI] [LEAVE_OUT <gtest pattern>]
+#                   [RUN_UNDER <command> ...])
 # One test executable per library, registered with CTest test by test. GUI tests run
 # on Qt's offscreen platform, whoever starts them, and cross-built for Windows on the
 # Windows platform, under Wine on the X display the run names; in a sanitizer build every
 # test also carries the sanitizers' runtime options. LEAVE_OUT names tests (gtest's
-# patterns, joined by ':') that this build does not register.
+# patterns, joined by ':') that this build does not register. RUN_UNDER runs each test,
+# and the listing of the tests, as arguments of that command (a session bus of its own).
 include(GoogleTest)
 
 function(skyvarna_add_test name)
-    cmake_parse_arguments(ARG "GUI" "LEAVE_OUT" "SOURCES;LIBRARIES" ${ARGN})
+    cmake_parse_arguments(ARG "GUI" "LEAVE_OUT" "SOURCES;LIBRARIES;RUN_UNDER" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
+    if(ARG_RUN_UNDER)
+        set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${ARG_RUN_UNDER}")
+    endif()
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gtest GTest::gmock)
     if(SKYVARNA_SANITIZE)
         target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/sanitizers/SanitizerDefaults.cpp)
