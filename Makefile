@@ -26,6 +26,10 @@ APT_PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev libglib2.0-dev lib
                 libgtest-dev libgmock-dev libbenchmark-dev fonts-wine \
                 desktop-file-utils appstream dpkg-dev python3 lintian python3-debian \
                 qt6-wayland weston xvfb xauth clang-format
+# The search services' tests: dbus-run-session (dbus-bin, with dbus-daemon) gives each a
+# session bus of its own, and gdbus (libglib2.0-bin) calls them as a user would.
+SEARCH_PACKAGES := dbus-daemon dbus-bin libglib2.0-bin
+APT_PACKAGES += $(SEARCH_PACKAGES)
 # libFuzzer comes with clang's runtime libraries.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 
