@@ -39,7 +39,7 @@ BENCH_BUILD := build-bench
 BENCH_PACKAGES := hyperfine time valgrind
 
 .PHONY: all deps bench-deps fuzz-deps deps-windows build run test windows test-windows bench \
-        fuzz package tables format format-check
+        fuzz package tables format format-check deps-search-clients test-search-clients
 
 all: build
 
@@ -125,6 +125,18 @@ $(BENCH_BUILD)/build.ninja: | deps
 bench: bench-deps $(BENCH_BUILD)/build.ninja
 	cmake --build $(BENCH_BUILD) --parallel $(JOBS) --target benchmarks
 	bench/run.sh $(BENCH_BUILD)/bench
+
+# The desktop's own search clients, each run headless against the program installed into
+# a prefix: GNOME Shell 43 (gnome-shell) searching from its overview, KRunner (from
+# plasma-workspace) answering a query. Their packages are large (some 500 with what they
+# pull in), so only this target installs them; CI runs it on its own.
+SEARCH_CLIENT_PACKAGES := gnome-shell plasma-workspace dbus-daemon libglib2.0-bin
+
+deps-search-clients:
+	$(call install_missing,$(SEARCH_CLIENT_PACKAGES))
+
+test-search-clients: build deps-search-clients
+	tests/clients/run-clients.sh $(BUILD)
 
 # Windows: the whole program cross-built with mingw-w64 against a Qt that
 # cmake/windows/build-qt.sh cross-builds once from Debian's qt6-base source package into
