@@ -27,18 +27,14 @@ read -r median p99 ping < <(QT_QPA_PLATFORM=offscreen dbus-run-session \
     "$build/bench/provider_round_trip" 2>"$work/provider.log") ||
     { cat "$work/provider.log" >&2; exit 1; }
 
-awk -v find="$find" -v grep="$grep" -v median="$median" -v p99="$p99" -v ping="$ping" 'BEGIN {
-    printf "%-36s %-40s %11s %11s %7s %7s\n", "case (medians)", "floor", "measured", "floor", "ratio", "goal"
+awk -v find="$find" -v grep="$grep" -v median="$median" -v p99="$p99" -v ping="$ping" \
+    -f "$(dirname "$0")/table-row.awk" -f /dev/stdin <<'AWK'
+BEGIN {
+    budget = "GNOME Shell's budget"
+    header()
     row("skyvarna --find FRA, time", "grep -m1 ^FRA over the code table", find * 1000, grep * 1000, "ms", 1.50)
-    row("provider reply \"fra\" with metas", "GNOME Shell'\''s budget", median / 1000, 5, "ms", 1.00)
-    row("provider reply, 99th percentile", "GNOME Shell'\''s budget", p99 / 1000, 5, "ms", 1.00)
+    row("provider reply \"fra\" with metas", budget, median, 5000, "us", 1.00)
+    row("provider reply, 99th percentile", budget, p99, 5000, "us", 1.00)
     row("provider reply \"fra\" with metas", "Peer.Ping of the same program", median, ping, "us", 0)
 }
-function row(label, floor, measured, base, unit, goal,    ratio) {
-    ratio = measured / base
-    printf "%-36s %-40s %8.2f %-2s %8.2f %-2s %6.2fx", label, floor, measured, unit, base, unit, ratio
-    if (goal > 0)
-        printf " %6.2fx %s\n", goal, ratio <= goal ? "ok" : "MISSED"
-    else
-        printf " %7s info\n", "-"
-}'
+AWK

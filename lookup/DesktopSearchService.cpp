@@ -33,17 +33,12 @@ std::unique_ptr<QObject> startDesktopSearch(const ReferenceTables& tables, TAirp
 
 DesktopSearchService::DesktopSearchService(const ReferenceTables& tables, TAirportForm& window,
                                            OpenAddress open, bool byTheBus)
-    : tables_(tables), window_(window), byTheBus_(byTheBus)
+    : tables_(tables), window_(window), byTheBus_(byTheBus),
+      provider_(new SearchProvider(tables, *this, this)),
+      runner_(new KRunnerProvider(tables, *this, std::move(open), this))
 {
-    auto* provider = new SearchProvider(tables, *this, this);
-    new SearchProvider2Adaptor(provider);
-    auto* runner = new KRunnerProvider(tables, *this, std::move(open), this);
-    new Krunner1Adaptor(runner);
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    bus.registerObject(QString::fromLatin1(SearchProvider::kObjectPath), provider,
-                       QDBusConnection::ExportAdaptors);
-    bus.registerObject(QString::fromLatin1(KRunnerProvider::kObjectPath), runner,
-                       QDBusConnection::ExportAdaptors);
+    new SearchProvider2Adaptor(provider_);
+    new Krunner1Adaptor(runner_);
 
     quiet_.setSingleShot(true);
     quiet_.setInterval(kQuietMilliseconds);
@@ -52,8 +47,8 @@ DesktopSearchService::DesktopSearchService(const ReferenceTables& tables, TAirpo
         registerOnTheBus();
         quiet_.start();
     } else {
-        // A window started by the user takes the name once it is on the screen: the
-        // round trip to the bus does not delay its first frame.
+        // A window started by the user goes on the bus once it is on the screen: the
+        // connection and the round trips do not delay its first frame.
         QTimer::singleShot(0, this, &DesktopSearchService::registerOnTheBus);
     }
 }
@@ -68,6 +63,10 @@ DesktopSearchService::~DesktopSearchService()
 void DesktopSearchService::registerOnTheBus()
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
+    bus.registerObject(QString::fromLatin1(SearchProvider::kObjectPath), provider_,
+                       QDBusConnection::ExportAdaptors);
+    bus.registerObject(QString::fromLatin1(KRunnerProvider::kObjectPath), runner_,
+                       QDBusConnection::ExportAdaptors);
     QDBusConnectionInterface* busItself = bus.interface();
     const QString name = QString::fromLatin1(kBusName);
     bool registered = false;

@@ -12,6 +12,8 @@
 
 namespace skyvarna {
 
+class KRunnerProvider;
+class SearchProvider;
 class TAirportForm;
 
 class DesktopSearchService : public QObject, public ServiceRequests
@@ -39,6 +41,8 @@ private:
     const ReferenceTables& tables_;
     TAirportForm& window_;
     const bool byTheBus_;
+    SearchProvider* const provider_;
+    KRunnerProvider* const runner_;
     QTimer quiet_;
 };
 

@@ -20,13 +20,8 @@ fail() {
     exit 1
 }
 
-export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
-export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache
-export XDG_DATA_DIRS=$prefix/share:/usr/local/share:/usr/share
-# GLib takes a desktop entry only when its program is on the path.
-export PATH=$prefix/bin:$PATH
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+source "$here/fresh-user.sh"
+fresh_user "$prefix" "$work"
 
 extension=unsafe-mode@skyvarna.example
 mkdir -p "$XDG_DATA_HOME/gnome-shell/extensions/$extension"

@@ -14,12 +14,8 @@ fail() {
     exit 1
 }
 
-export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
-export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache
-export XDG_DATA_DIRS=$prefix/share:/usr/local/share:/usr/share
-export PATH=$prefix/bin:$PATH
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+source "$here/fresh-user.sh"
+fresh_user "$prefix" "$work"
 # Set before the bus starts, so that the helpers KRunner has the bus start get them too.
 export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software KDE_DEBUG=1
 

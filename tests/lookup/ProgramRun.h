@@ -2,6 +2,8 @@
 // display, its output and exit status read back.
 #pragma once
 
+#include "tests/support/ChildSanitizers.h"
+
 #include <QByteArray>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -23,13 +25,7 @@ runProgram(const QStringList& arguments,
 {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(name));
-#ifdef SKYVARNA_LSAN_SUPPRESSIONS
-    // The program carries no runtime options of its own: the tests' leak suppressions,
-    // which match Qt's own leaks only with the slow unwinder.
-    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("fast_unwind_on_malloc=0"));
-    environment.insert(QStringLiteral("LSAN_OPTIONS"),
-                       QStringLiteral("suppressions=" SKYVARNA_LSAN_SUPPRESSIONS));
-#endif
+    addChildSanitizerOptions(environment);
     QProcess program;
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(SKYVARNA_PROGRAM), arguments);

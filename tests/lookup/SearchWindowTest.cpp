@@ -133,6 +133,14 @@ TEST_F(SearchWindowTest, ASearchLaunchedFromTheShellIsTypedIntoTheSearchBox)
     EXPECT_EQ(search(), "fra");
     EXPECT_EQ(list().selectedRow(), 511);
     EXPECT_EQ(detail(), std::string(tables.codeTable.row(511)));
+    // The same text again, after the user moved on in the list: searched afresh.
+    QTest::keyClick(&list(), Qt::Key_Down);
+    ASSERT_EQ(list().selectedRow(), 512);
+    ASSERT_FALSE(gdbusCall(kProviderPath, kProviderInterface, QStringLiteral("LaunchSearch"),
+                           {QStringLiteral("['fra']"), QStringLiteral("0")})
+                     .isEmpty());
+    EXPECT_EQ(list().selectedRow(), 511);
+    EXPECT_EQ(detail(), std::string(tables.codeTable.row(511)));
 }
 
 TEST_F(SearchWindowTest, KRunnersWebSiteActionOpensTheAirlinesAddressAndNoWindow)

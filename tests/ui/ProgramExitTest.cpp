@@ -1,6 +1,8 @@
 // The real program, started as a process on the offscreen platform, ends with exit
 // code 0 when the user chooses "Exit" from its menu. An input plugin loaded into it by
 // Qt's own plugin mechanism presses the keys.
+#include "tests/support/ChildSanitizers.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <gtest/gtest.h>
@@ -15,13 +17,7 @@ TEST(ProgramExitTest, ExitFromTheMenuEndsTheProgramWithZero)
     environment.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(SKYVARNA_TEST_PLUGINS));
     environment.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"),
                        QStringLiteral("skyvarna-exit-by-menu"));
-#ifdef SKYVARNA_LSAN_SUPPRESSIONS
-    // The program carries no runtime options of its own: the tests' leak suppressions,
-    // which match Qt's own leaks only with the slow unwinder.
-    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("fast_unwind_on_malloc=0"));
-    environment.insert(QStringLiteral("LSAN_OPTIONS"),
-                       QStringLiteral("suppressions=" SKYVARNA_LSAN_SUPPRESSIONS));
-#endif
+    skyvarna::testing::addChildSanitizerOptions(environment);
     QProcess program;
     program.setProcessEnvironment(environment);
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
