@@ -3,8 +3,8 @@
 // the user chooses there in its lookup window.
 #pragma once
 
+#include "core/OpenAddress.h"
 #include "core/ReferenceTables.h"
-#include "core/WebLinks.h"
 
 #include <QObject>
 #include <memory>

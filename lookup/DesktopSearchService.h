@@ -3,8 +3,8 @@
 // window.
 #pragma once
 
+#include "core/OpenAddress.h"
 #include "core/ReferenceTables.h"
-#include "core/WebLinks.h"
 #include "lookup/ServiceRequests.h"
 
 #include <QObject>

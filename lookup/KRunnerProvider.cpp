@@ -1,6 +1,8 @@
 // KRunner's answers.
 #include "lookup/KRunnerProvider.h"
 
+#include "core/WebAddresses.h"
+#include "core/WebLinks.h"
 #include "ui/Windows1251.h"
 
 namespace skyvarna {
@@ -80,7 +82,8 @@ void KRunnerProvider::Run(const QString& matchId, const QString& actionId)
     if (actionId.isEmpty())
         requests_.showRow(*found);
     else if (actionId == QLatin1String(kOpenWebSite) && found->mode == Mode::Airline)
-        open_(AirlineURL(tables_.airlineTable.row(found->row)));
+        // The address as "Goto URL" hands it on.
+        open_(withScheme(AirlineURL(tables_.airlineTable.row(found->row))));
 }
 
 void KRunnerProvider::Teardown()

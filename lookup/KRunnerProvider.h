@@ -3,8 +3,8 @@
 // straight from its result.
 #pragma once
 
+#include "core/OpenAddress.h"
 #include "core/ReferenceTables.h"
-#include "core/WebLinks.h"
 #include "lookup/KRunnerTypes.h"
 #include "lookup/ServiceRequests.h"
 

@@ -18,9 +18,7 @@ int main(int argc, char** argv)
     skyvarna::SkyvarnaApplication application(argc, argv);
     skyvarna::useWindowFonts();
     const skyvarna::ReferenceTables tables = skyvarna::loadReferenceTables();
-    const skyvarna::OpenAddress open = [](const std::string& address) {
-        skyvarna::OpenInBrowser(address);
-    };
+    const skyvarna::OpenAddress open = &skyvarna::OpenInBrowser;
     skyvarna::ProgramWindows windows(tables, open);
     const auto search = skyvarna::startDesktopSearch(tables, windows.AirportForm(), open, byTheBus);
     if (!byTheBus)

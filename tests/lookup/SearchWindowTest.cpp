@@ -68,11 +68,13 @@ protected:
 
     const ReferenceTables tables = loadReferenceTables();
     std::vector<std::string> opened;
-    ProgramWindows windows{tables,
-                           [this](const std::string& address) { opened.push_back(address); }};
-    std::unique_ptr<QObject> service = startDesktopSearch(
-        tables, windows.AirportForm(),
-        [this](const std::string& address) { opened.push_back(address); }, false);
+    const OpenAddress record = [this](const std::string& address) {
+        opened.push_back(address);
+        return LinkOutcome::Opened;
+    };
+    ProgramWindows windows{tables, record};
+    std::unique_ptr<QObject> service =
+        startDesktopSearch(tables, windows.AirportForm(), record, false);
 };
 
 TEST_F(SearchWindowTest, AChosenResultOpensTheWindowInItsModeWithTheRowSelected)
@@ -150,7 +152,7 @@ TEST_F(SearchWindowTest, KRunnersWebSiteActionOpensTheAirlinesAddressAndNoWindow
         QStringList arguments;
         std::vector<std::string> opened;
     } cases[] = {
-        {strings({"airline:127", "'open-website'"}), {"www.angelair.co.th/"}},
+        {strings({"airline:127", "'open-website'"}), {"http://www.angelair.co.th/"}},
         // Only airlines have a web site; no action of another name opens anything.
         {strings({"code:511", "'open-website'"}), {}},
         {strings({"airline:127", "'open'"}), {}},
