@@ -32,6 +32,10 @@ APT_PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev libglib2.0-dev lib
                 desktop-file-utils appstream dpkg-dev python3 lintian python3-debian \
                 qt6-wayland weston xvfb xauth x11-xserver-utils xdotool qt6ct qt6-gtk-platformtheme \
                 qt6-base-private-dev clang-format
+# The search services' tests: dbus-run-session (dbus-bin, with dbus-daemon) gives each a
+# session bus of its own, and gdbus (libglib2.0-bin) calls them as a user would.
+SEARCH_PACKAGES := dbus-daemon dbus-bin libglib2.0-bin
+APT_PACKAGES += $(SEARCH_PACKAGES)
 # libFuzzer comes with clang's runtime libraries.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 
@@ -41,7 +45,7 @@ BENCH_BUILD := build-bench
 BENCH_PACKAGES := hyperfine time valgrind
 
 .PHONY: all deps bench-deps fuzz-deps deps-windows build run test windows test-windows bench \
-        fuzz package tables format format-check
+        fuzz package tables format format-check deps-search-clients test-search-clients
 
 all: build
 
@@ -126,6 +130,18 @@ $(BENCH_BUILD)/build.ninja: | deps
 bench: bench-deps $(BENCH_BUILD)/build.ninja
 	cmake --build $(BENCH_BUILD) --parallel $(JOBS) --target benchmarks
 	bench/run.sh $(BENCH_BUILD)/bench
+
+# The desktop's own search clients, each run headless against the program installed into
+# a prefix: GNOME Shell 43 (gnome-shell) searching from its overview, KRunner (from
+# plasma-workspace) answering a query. Their packages are large (some 500 with what they
+# pull in), so only this target installs them; CI runs it on its own.
+SEARCH_CLIENT_PACKAGES := gnome-shell plasma-workspace dbus-daemon libglib2.0-bin
+
+deps-search-clients:
+	$(call install_missing,$(SEARCH_CLIENT_PACKAGES))
+
+test-search-clients: build deps-search-clients
+	tests/clients/run-clients.sh $(BUILD)
 
 # Windows: the whole program cross-built with mingw-w64 against a Qt that
 # cmake/windows/build-qt.sh cross-builds once from Debian's qt6-base source package into

@@ -16,4 +16,5 @@ run() { "$@" 2>>"$log" || { cat "$log" >&2; exit 1; }; }
     run "$dir/window_bench"
     if [[ -x "$dir/scale_bench" ]]; then run "$dir/scale_bench"; fi
     run "$here/startup.sh" "$dir"
+    run "$here/lookup.sh" "$dir/.." "$here/.."
 } | awk 'NR == 1 { header = $0; print; next } $0 != header { print }'

@@ -64,9 +64,10 @@ awk -v li="$lookupInstructions" -v bi="$bareInstructions" \
     -v et="$(median "$work/empty.time")" \
     -v lr="$(median "$work/lookup.rss")" -v br="$(median "$work/bare.rss")" \
     -v lc="$(median "$work/lookup.cpu")" -v bc="$(median "$work/bare.cpu")" \
-    -v size="${width}x$height" -v rounds="$rounds" 'BEGIN {
+    -v size="${width}x$height" -v rounds="$rounds" -f "$(dirname "$0")/table-row.awk" -f /dev/stdin <<'AWK'
+BEGIN {
     twin = "same controls, plain Qt set-up"
-    printf "%-36s %-40s %11s %11s %7s %7s\n", "case (medians)", "floor", "measured", "floor", "ratio", "goal"
+    header()
     row("start-up to frame, instructions", twin, li / 1e6, bi / 1e6, "M", 0.80)
     row("start-up to frame, time", twin " (" rounds " rounds)", lt * 1000, bt * 1000, "ms", 0.90)
     row("start-up to frame, peak RSS", twin, lr / 1024, br / 1024, "MB", 1.00)
@@ -74,11 +75,4 @@ awk -v li="$lookupInstructions" -v bi="$bareInstructions" \
     row("start-up, then quit, time", twin, lq * 1000, bq * 1000, "ms", 0)
     row("start-up to frame, time", "an empty window " size, lt * 1000, et * 1000, "ms", 0)
 }
-function row(label, floor, measured, base, unit, goal,    ratio) {
-    ratio = measured / base
-    printf "%-36s %-40s %8.1f %-2s %8.1f %-2s %6.2fx", label, floor, measured, unit, base, unit, ratio
-    if (goal > 0)
-        printf " %6.2fx %s\n", goal, ratio <= goal ? "ok" : "MISSED"
-    else
-        printf " %7s info\n", "-"
-}'
+AWK

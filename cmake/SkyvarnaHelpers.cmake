@@ -1,10 +1,12 @@
-# skyvarna_add_test(NAME SOURCES ... LIBRARIES ... [GUI] [LEAVE_OUT <gtest pattern>])
+# skyvarna_add_test(NAME SOURCES ... LIBRARIES ... [GUI] [LEAVE_OUT <gtest pattern>]
+#                   [RUN_UNDER <command> ...])
 # One test executable per library, registered with CTest test by test, compiled as unity
 # builds where SKYVARNA_UNITY_TESTS asks for it (see below). GUI tests run
 # on Qt's offscreen platform, whoever starts them, and cross-built for Windows on the
 # Windows platform, under Wine on the X display the run names; in a sanitizer build every
 # test also carries the sanitizers' runtime options. LEAVE_OUT names tests (gtest's
-# patterns, joined by ':') that this build does not register.
+# patterns, joined by ':') that this build does not register. RUN_UNDER runs each test,
+# and the listing of the tests, as arguments of that command (a session bus of its own).
 include(GoogleTest)
 
 # The test files include the same Qt and GoogleTest headers over and over, and reading
@@ -16,10 +18,13 @@ include(GoogleTest)
 option(SKYVARNA_UNITY_TESTS "Compile the test executables as unity builds" OFF)
 
 function(skyvarna_add_test name)
-    cmake_parse_arguments(ARG "GUI" "LEAVE_OUT" "SOURCES;LIBRARIES" ${ARGN})
+    cmake_parse_arguments(ARG "GUI" "LEAVE_OUT" "SOURCES;LIBRARIES;RUN_UNDER" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     if(SKYVARNA_UNITY_TESTS)
         set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    endif()
+    if(ARG_RUN_UNDER)
+        set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${ARG_RUN_UNDER}")
     endif()
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gtest GTest::gmock)
     if(SKYVARNA_SANITIZE)

@@ -15,6 +15,7 @@
 #include "ui/PushButton.h"
 #include "ui/ResultListView.h"
 #include "ui/Unit1.h"
+#include "ui/Windows1251.h"
 
 #include <QKeyEvent>
 #include <QLayout>
@@ -262,6 +263,24 @@ void TAirportForm::AirportsAZ1Click()
     // the About window for as long as that shows.
     menuBar()->setActiveAction(nullptr);
     aboutWindow().ShowModal();
+}
+
+void TAirportForm::showTyped(std::optional<Mode> mode, const std::string& text)
+{
+    show();
+    raise();
+    activateWindow();
+    if (mode == Mode::ByCode)
+        Button2Click();
+    else if (mode == Mode::ByName)
+        Button3Click();
+    else if (mode == Mode::Airline)
+        Button4Click();
+    // Emptied first, so that the search runs even for the text the box holds already;
+    // the caret ends after the text, as after typing.
+    Edit1->clear();
+    Edit1->setText(fromWindows1251(text));
+    Edit1->setFocus(Qt::OtherFocusReason);
 }
 
 TForm1& TAirportForm::aboutWindow()

@@ -9,6 +9,8 @@
 #include "ui/ControlAdapters.h"
 
 #include <QMainWindow>
+#include <optional>
+#include <string>
 #include <string_view>
 
 class QAction;
@@ -40,6 +42,11 @@ public:
     /// The About window, which "About.." shows modally: made hidden when first asked
     /// for, and kept until this window goes.
     TForm1& aboutWindow();
+
+    /// Brings the window forward, showing it first if it is not yet shown, with `text`
+    /// typed into the emptied search box: in `mode`, chosen first as its button chooses
+    /// it, or else in the mode the window shows.
+    void showTyped(std::optional<Mode> mode, const std::string& text);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -4,7 +4,9 @@
 # that a packager's `cmake --install` gives what the package ships), and what a desktop
 # needs of it: the program, a valid desktop entry that starts it and names the icon, the
 # 48x48 icon in the hicolor theme, valid AppStream metainfo that launches the desktop
-# entry and gives a secure home page.
+# entry and gives a secure home page, and the search services: the bus's service file
+# that starts the installed program, GNOME Shell's provider file that names the desktop
+# entry and KRunner's valid plugin file.
 set -euo pipefail
 build=$1
 id=$2
@@ -46,4 +48,17 @@ appstreamcli validate --no-net "$metainfo" || fail "metainfo does not validate"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     fail "metainfo does not launch the desktop entry"
 grep -q '<url type="homepage">https://' "$metainfo" || fail "metainfo's home page is not https"
-echo "installed and valid: $program, $desktop, $icon, $metainfo"
+
+service=$prefix/share/dbus-1/services/$id.service
+provider=$prefix/share/gnome-shell/search-providers/$id.search-provider.ini
+runner=$prefix/share/krunner/dbusplugins/$id.desktop
+for file in "$service" "$provider" "$runner"; do
+    [ -f "$file" ] || fail "no $file"
+done
+grep -qx "Name=$id" "$service" || fail "the service file names another bus name"
+grep -qxF "Exec=$program --search-service" "$service" || fail "the service file starts another program"
+grep -qx "DesktopId=$id.desktop" "$provider" || fail "the search provider names another desktop entry"
+grep -qx "BusName=$id" "$provider" || fail "the search provider names another bus name"
+grep -qx "X-Plasma-DBusRunner-Service=$id" "$runner" || fail "KRunner's plugin names another bus name"
+desktop-file-validate "$runner" || fail "KRunner's plugin file does not validate"
+echo "installed and valid: $program, $desktop, $icon, $metainfo, $service, $provider, $runner"

@@ -40,6 +40,9 @@ for path in ./usr/bin/skyvarna \
             "./usr/share/icons/hicolor/48x48/apps/$id.png" \
             "./usr/share/metainfo/$id.metainfo.xml" \
             ./usr/share/man/man1/skyvarna.1.gz \
+            "./usr/share/dbus-1/services/$id.service" \
+            "./usr/share/gnome-shell/search-providers/$id.search-provider.ini" \
+            "./usr/share/krunner/dbusplugins/$id.desktop" \
             ./usr/share/doc/skyvarna/copyright \
             ./usr/share/doc/skyvarna/changelog.Debian.gz; do
     grep -qx -- "$path" <<<"$contents" || fail "package lacks $path"
@@ -52,6 +55,10 @@ fi
 root=$out/root
 dpkg-deb --extract "$deb" "$root"
 doc=$root/usr/share/doc/skyvarna
+
+# The bus starts the packaged program, at its place on the user's machine.
+grep -qxF 'Exec=/usr/bin/skyvarna --search-service' "$root/usr/share/dbus-1/services/$id.service" ||
+    fail "the package's service file does not start /usr/bin/skyvarna"
 
 # The changelog is the source's, compressed with gzip -9n (no name, no time stamp, so that
 # every build makes the same package), and its latest entry is the package's version.

@@ -2,6 +2,8 @@
 // code 0 when the user chooses "Exit" from its menu, whether the platform is chosen in
 // the environment or on the command line, with no display about. An input plugin loaded
 // into it by Qt's own plugin mechanism presses the keys.
+#include "tests/support/ChildSanitizers.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <gtest/gtest.h>
@@ -13,13 +15,7 @@ void runUntilExitFromTheMenu(QProcessEnvironment environment, const QStringList&
     environment.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(SKYVARNA_TEST_PLUGINS));
     environment.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"),
                        QStringLiteral("skyvarna-exit-by-menu"));
-#ifdef SKYVARNA_LSAN_SUPPRESSIONS
-    // The program carries no runtime options of its own: the tests' leak suppressions,
-    // which match Qt's own leaks only with the slow unwinder.
-    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("fast_unwind_on_malloc=0"));
-    environment.insert(QStringLiteral("LSAN_OPTIONS"),
-                       QStringLiteral("suppressions=" SKYVARNA_LSAN_SUPPRESSIONS));
-#endif
+    skyvarna::testing::addChildSanitizerOptions(environment);
     QProcess program;
     program.setProcessEnvironment(environment);
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);

@@ -1,0 +1,49 @@
+// The search services on the session bus: both providers under the program's name,
+// which the newest running program holds, so that what the user chooses shows in its
+// window.
+#pragma once
+
+#include "core/OpenAddress.h"
+#include "core/ReferenceTables.h"
+#include "lookup/ServiceRequests.h"
+
+#include <QObject>
+#include <QTimer>
+
+namespace skyvarna {
+
+class KRunnerProvider;
+class SearchProvider;
+class TAirportForm;
+
+class DesktopSearchService : public QObject, public ServiceRequests
+{
+    Q_OBJECT
+
+public:
+    /// The well-known name on the bus, the program's desktop name.
+    static constexpr const char* kBusName = SKYVARNA_APP_ID;
+    /// How long a program started by the bus waits for a call while it shows no window.
+    static constexpr int kQuietMilliseconds = 20'000;
+
+    DesktopSearchService(const ReferenceTables& tables, TAirportForm& window, OpenAddress open,
+                         bool byTheBus);
+    ~DesktopSearchService() override;
+
+    void showRow(FoundRow found) override;
+    void showSearch(const std::string& text) override;
+    void called() override;
+
+private:
+    void registerOnTheBus();
+    void endIfIdle();
+
+    const ReferenceTables& tables_;
+    TAirportForm& window_;
+    const bool byTheBus_;
+    SearchProvider* const provider_;
+    KRunnerProvider* const runner_;
+    QTimer quiet_;
+};
+
+} // namespace skyvarna

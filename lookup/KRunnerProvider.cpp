@@ -1,0 +1,94 @@
+// KRunner's answers.
+#include "lookup/KRunnerProvider.h"
+
+#include "core/WebAddresses.h"
+#include "core/WebLinks.h"
+#include "ui/Windows1251.h"
+
+namespace skyvarna {
+
+namespace {
+
+// KRunner's kinds of match; a prefix search offers possible matches.
+constexpr int kPossibleMatch = 30;
+
+QString headingOf(Mode mode)
+{
+    switch (mode) {
+    case Mode::ByCode:
+        return QStringLiteral("Airports by code");
+    case Mode::ByName:
+        return QStringLiteral("Airports by name");
+    case Mode::Airline:
+        break;
+    }
+    return QStringLiteral("Airlines");
+}
+
+} // namespace
+
+KRunnerProvider::KRunnerProvider(const ReferenceTables& tables, ServiceRequests& requests,
+                                 OpenAddress open, QObject* parent)
+    : QObject(parent), tables_(tables), requests_(requests), open_(std::move(open))
+{
+    registerKRunnerTypes();
+}
+
+RemoteActions KRunnerProvider::Actions()
+{
+    requests_.called();
+    return {{QString::fromLatin1(kOpenWebSite), QStringLiteral("Open the airline's web site"),
+             QStringLiteral("internet-web-browser")}};
+}
+
+QVariantMap KRunnerProvider::Config()
+{
+    requests_.called();
+    return {};
+}
+
+RemoteMatches KRunnerProvider::Match(const QString& query)
+{
+    requests_.called();
+    const std::vector<FoundRow> found = desktopResults(tables_, toWindows1251(query), kRowsEach);
+    RemoteMatches matches;
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        const FoundRow& row = found[i];
+        const RowParts parts = splitRow(row.mode, tableOf(tables_, row.mode).row(row.row));
+        QStringList actions;
+        if (row.mode == Mode::Airline)
+            actions.append(QString::fromLatin1(kOpenWebSite));
+        // Best first: the order of the results, the first of them the most relevant.
+        const double relevance =
+            1.0 - static_cast<double>(i) / static_cast<double>(found.size() + 1);
+        matches.append({QString::fromStdString(resultId(row)),
+                        fromWindows1251(parts.key),
+                        QStringLiteral(SKYVARNA_APP_ID),
+                        kPossibleMatch,
+                        relevance,
+                        {{QStringLiteral("subtext"), fromWindows1251(parts.rest)},
+                         {QStringLiteral("category"), headingOf(row.mode)},
+                         {QStringLiteral("actions"), actions}}});
+    }
+    return matches;
+}
+
+void KRunnerProvider::Run(const QString& matchId, const QString& actionId)
+{
+    requests_.called();
+    const std::optional<FoundRow> found = parseResultId(tables_, matchId.toStdString());
+    if (!found)
+        return;
+    if (actionId.isEmpty())
+        requests_.showRow(*found);
+    else if (actionId == QLatin1String(kOpenWebSite) && found->mode == Mode::Airline)
+        // The address as "Goto URL" hands it on.
+        open_(withScheme(AirlineURL(tables_.airlineTable.row(found->row))));
+}
+
+void KRunnerProvider::Teardown()
+{
+    requests_.called();
+}
+
+} // namespace skyvarna

@@ -1,0 +1,45 @@
+// KRunner's search plugin: the methods of org.kde.krunner1, which the adaptor made from
+// the interface's description calls, with an action that opens an airline's web site
+// straight from its result.
+#pragma once
+
+#include "core/OpenAddress.h"
+#include "core/ReferenceTables.h"
+#include "lookup/KRunnerTypes.h"
+#include "lookup/ServiceRequests.h"
+
+#include <QObject>
+
+namespace skyvarna {
+
+class KRunnerProvider : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char* kObjectPath = "/example/tolvane/Skyvarna/KRunner";
+    /// The action of an airline's result that opens its web site.
+    static constexpr const char* kOpenWebSite = "open-website";
+    static constexpr std::size_t kRowsEach = 5;
+
+    /// `open` takes the airline addresses, as the window's "Goto URL" does.
+    KRunnerProvider(const ReferenceTables& tables, ServiceRequests& requests, OpenAddress open,
+                    QObject* parent);
+
+    RemoteActions Actions();
+    /// Nothing to set: the plugin file says all there is.
+    QVariantMap Config();
+    /// The rows of each table that begin with `query`, best first: the key as the text,
+    /// the rest of the row beneath it, the airlines with their web-site action.
+    RemoteMatches Match(const QString& query);
+    /// The result's row in the window; with the web-site action, an airline's site.
+    void Run(const QString& matchId, const QString& actionId);
+    void Teardown();
+
+private:
+    const ReferenceTables& tables_;
+    ServiceRequests& requests_;
+    OpenAddress open_;
+};
+
+} // namespace skyvarna

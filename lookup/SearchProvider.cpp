@@ -1,0 +1,71 @@
+// The search provider's answers.
+#include "lookup/SearchProvider.h"
+
+#include "ui/Windows1251.h"
+
+#include <QDBusMetaType>
+
+namespace skyvarna {
+
+std::string searchTextOf(const QStringList& terms)
+{
+    return toWindows1251(terms.join(u' '));
+}
+
+SearchProvider::SearchProvider(const ReferenceTables& tables, ServiceRequests& requests,
+                               QObject* parent)
+    : QObject(parent), tables_(tables), requests_(requests)
+{
+    // The results' descriptions: the adaptor offers no method whose types the D-Bus
+    // marshalling does not know.
+    qDBusRegisterMetaType<QList<QVariantMap>>();
+}
+
+QStringList SearchProvider::GetInitialResultSet(const QStringList& terms)
+{
+    requests_.called();
+    QStringList identifiers;
+    for (const FoundRow& found : desktopResults(tables_, searchTextOf(terms), kRowsEach))
+        identifiers.append(QString::fromStdString(resultId(found)));
+    return identifiers;
+}
+
+QStringList SearchProvider::GetSubsearchResultSet(const QStringList&, const QStringList& terms)
+{
+    return GetInitialResultSet(terms);
+}
+
+QList<QVariantMap> SearchProvider::GetResultMetas(const QStringList& identifiers)
+{
+    requests_.called();
+    QList<QVariantMap> metas;
+    for (const QString& identifier : identifiers) {
+        const std::optional<FoundRow> found = parseResultId(tables_, identifier.toStdString());
+        if (!found)
+            continue;
+        const RowParts parts = splitRow(found->mode, tableOf(tables_, found->mode).row(found->row));
+        metas.append({
+            {QStringLiteral("id"), identifier},
+            {QStringLiteral("name"), fromWindows1251(parts.key)},
+            {QStringLiteral("description"), fromWindows1251(parts.rest)},
+            // A serialized icon: a string is the name of an icon of the theme.
+            {QStringLiteral("icon"), QStringLiteral(SKYVARNA_APP_ID)},
+        });
+    }
+    return metas;
+}
+
+void SearchProvider::ActivateResult(const QString& identifier, const QStringList&, uint)
+{
+    requests_.called();
+    if (const std::optional<FoundRow> found = parseResultId(tables_, identifier.toStdString()))
+        requests_.showRow(*found);
+}
+
+void SearchProvider::LaunchSearch(const QStringList& terms, uint)
+{
+    requests_.called();
+    requests_.showSearch(searchTextOf(terms));
+}
+
+} // namespace skyvarna

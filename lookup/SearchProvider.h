@@ -1,0 +1,46 @@
+// GNOME Shell's search provider: the methods of org.gnome.Shell.SearchProvider2, which
+// the adaptor made from the interface's description calls.
+#pragma once
+
+#include "core/ReferenceTables.h"
+#include "lookup/ServiceRequests.h"
+
+#include <QList>
+#include <QObject>
+#include <QStringList>
+#include <QVariantMap>
+
+namespace skyvarna {
+
+/// The shell hands over its search as terms split at blanks; the rows are searched for
+/// the terms joined by one blank each, as Windows-1251 bytes.
+std::string searchTextOf(const QStringList& terms);
+
+class SearchProvider : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// Where the service places this object on the bus.
+    static constexpr const char* kObjectPath = "/example/tolvane/Skyvarna/SearchProvider";
+    /// The rows of each table that a search gives: the shell shows five results of a
+    /// provider at most.
+    static constexpr std::size_t kRowsEach = 3;
+
+    SearchProvider(const ReferenceTables& tables, ServiceRequests& requests, QObject* parent);
+
+    QStringList GetInitialResultSet(const QStringList& terms);
+    /// Searched afresh: the search costs less than reading the earlier results.
+    QStringList GetSubsearchResultSet(const QStringList& previousResults, const QStringList& terms);
+    /// Each result's identifier, its key as the name, the rest of its row as the
+    /// description, and the program's icon; identifiers of no row are left out.
+    QList<QVariantMap> GetResultMetas(const QStringList& identifiers);
+    void ActivateResult(const QString& identifier, const QStringList& terms, uint timestamp);
+    void LaunchSearch(const QStringList& terms, uint timestamp);
+
+private:
+    const ReferenceTables& tables_;
+    ServiceRequests& requests_;
+};
+
+} // namespace skyvarna

@@ -1,0 +1,39 @@
+// skyvarna-find.exe, the command line's console twin on Windows, run as a console or a
+// script runs it, with its output redirected: the rows in the console's code page with
+// the console's line ends, and the same exit statuses as on Linux.
+#include "tests/lookup/ProgramRun.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace skyvarna {
+namespace {
+
+TEST(ConsoleTwinTest, PrintsTheRowsAndEndsWithTheStatusesOfTheCommandLine)
+{
+    const struct
+    {
+        QStringList arguments;
+        std::string output;
+        int status;
+    } cases[] = {
+        {{"--find", "fra", "--by-code"}, "FRA : Frankfurt, Germany : Frankfurt \r\n", 0},
+        {{"--find", "fra", "--by-code", "--airlines"},
+         "Airports by code:\r\nFRA : Frankfurt, Germany : Frankfurt \r\n",
+         0},
+        {{"--find", "zzzz"}, "", 1},
+        {{"--find", ""}, "", 1},
+        {{"--find", "fra", "--limit", "0"}, "", 2},
+        {{"--by-code"}, "", 2},
+        {{"--version"}, "skyvarna " SKYVARNA_VERSION "\r\n", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const testing::ProgramRun run = testing::runProgram(c.arguments);
+        EXPECT_EQ(run.output.toStdString(), c.output);
+        EXPECT_EQ(run.status, c.status);
+    }
+}
+
+} // namespace
+} // namespace skyvarna

@@ -1,0 +1,271 @@
+// The search services as the bus starts them: every method of both interfaces called
+// through the bus name, whose first call starts the program, its replies checked
+// against the interfaces' descriptions and against the rows of the built-in tables.
+#include "tests/lookup/BusCalls.h"
+
+#include <QDBusArgument>
+#include <QDBusConnectionInterface>
+#include <QDBusReply>
+#include <QDBusVariant>
+#include <QFile>
+#include <QXmlStreamReader>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <map>
+#include <sys/types.h>
+
+namespace skyvarna {
+namespace {
+
+using namespace testing;
+
+struct Method
+{
+    QString in;  ///< the signature of the arguments
+    QString out; ///< the signature of the reply
+};
+
+/// The methods of the description's one interface, by name.
+std::map<QString, Method> methodsOf(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    QXmlStreamReader xml(&file);
+    std::map<QString, Method> methods;
+    Method* method = nullptr;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes attributes = xml.attributes();
+        if (xml.name() == u"method") {
+            method = &methods[attributes.value(QStringLiteral("name")).toString()];
+        } else if (xml.name() == u"arg" && method) {
+            const bool out = attributes.value(QStringLiteral("direction")) == u"out";
+            (out ? method->out : method->in) += attributes.value(QStringLiteral("type"));
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return methods;
+}
+
+class SearchServiceTest : public ::testing::Test
+{
+protected:
+    // The program that the bus started for the test ends with it: the window that a
+    // chosen result opens would keep it running, and its output open, past the test.
+    ~SearchServiceTest() override
+    {
+        const QDBusReply<uint> pid =
+            QDBusConnection::sessionBus().interface()->servicePid(kBusName);
+        if (pid.isValid())
+            ::kill(static_cast<pid_t>(pid.value()), SIGTERM);
+    }
+};
+
+QString interfaceFile(const char* name)
+{
+    return QStringLiteral(SKYVARNA_INTERFACES "/") + QString::fromLatin1(name);
+}
+
+TEST_F(SearchServiceTest, EveryMethodOfBothInterfacesAnswersWithItsSignature)
+{
+    const QStringList fra{QStringLiteral("fra")};
+    const struct
+    {
+        QString path;
+        QString interface;
+        QString description;
+        std::map<QString, QVariantList> calls;
+    } services[] = {
+        {kProviderPath,
+         kProviderInterface,
+         interfaceFile("org.gnome.ShellSearchProvider2.xml"),
+         {
+             {QStringLiteral("GetInitialResultSet"), {fra}},
+             {QStringLiteral("GetSubsearchResultSet"),
+              {QStringList{QStringLiteral("code:511")}, fra}},
+             {QStringLiteral("GetResultMetas"), {QStringList{QStringLiteral("code:511")}}},
+             {QStringLiteral("ActivateResult"), {QStringLiteral("code:511"), fra, 0u}},
+             {QStringLiteral("LaunchSearch"), {fra, 0u}},
+         }},
+        {kRunnerPath,
+         kRunnerInterface,
+         interfaceFile("kf5_org.kde.krunner1.xml"),
+         {
+             {QStringLiteral("Actions"), {}},
+             {QStringLiteral("Config"), {}},
+             {QStringLiteral("Match"), {QStringLiteral("fra")}},
+             {QStringLiteral("Run"), {QStringLiteral("code:511"), QString()}},
+             {QStringLiteral("Teardown"), {}},
+         }},
+    };
+    for (const auto& service : services) {
+        const std::map<QString, Method> methods = methodsOf(service.description);
+        ASSERT_EQ(methods.size(), service.calls.size()) << service.interface.toStdString();
+        for (const auto& [name, method] : methods) {
+            SCOPED_TRACE((service.interface + u'.' + name).toStdString());
+            ASSERT_TRUE(service.calls.count(name));
+            const QDBusMessage reply =
+                callOnTheBus(service.path, service.interface, name, service.calls.at(name));
+            ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage)
+                << reply.errorMessage().toStdString();
+            // KRunner's description writes Config's dictionary without its "a", which no
+            // reply can carry; its runners reply with the dictionary.
+            const QString out = method.out == u"{sv}" ? QStringLiteral("a{sv}") : method.out;
+            EXPECT_EQ(reply.signature().toStdString(), out.toStdString());
+        }
+    }
+}
+
+// The service describes its interfaces as the descriptions do: the same methods with
+// the same arguments, so that a client reading either sees the same interface.
+TEST_F(SearchServiceTest, ItDescribesItsInterfacesAsTheDescriptionsDo)
+{
+    const struct
+    {
+        QString path;
+        QString interface;
+        const char* file;
+    } services[] = {
+        {kProviderPath, kProviderInterface, "org.gnome.ShellSearchProvider2.xml"},
+        {kRunnerPath, kRunnerInterface, "kf5_org.kde.krunner1.xml"},
+    };
+    for (const auto& service : services) {
+        SCOPED_TRACE(service.file);
+        const QDBusMessage reply =
+            callOnTheBus(service.path, QStringLiteral("org.freedesktop.DBus.Introspectable"),
+                         QStringLiteral("Introspect"), {});
+        ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+        // The interface's element of the service's own description, alone in a file.
+        const QString described = reply.arguments().value(0).toString();
+        const auto start =
+            described.indexOf(QStringLiteral("<interface name=\"") + service.interface + u'"');
+        const auto end = described.indexOf(QStringLiteral("</interface>"), start);
+        ASSERT_GE(start, 0);
+        QFile own(QString::fromLatin1(::testing::TempDir().c_str()) +
+                  QString::fromLatin1(service.file));
+        ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+        own.write("<node>" + described.mid(start, end - start).toUtf8() + "</interface></node>");
+        own.close();
+        const std::map<QString, Method> expected = methodsOf(interfaceFile(service.file));
+        const std::map<QString, Method> offered = methodsOf(own.fileName());
+        ASSERT_EQ(offered.size(), expected.size());
+        for (const auto& [name, method] : expected) {
+            SCOPED_TRACE(name.toStdString());
+            ASSERT_TRUE(offered.count(name));
+            EXPECT_EQ(offered.at(name).in, method.in);
+            EXPECT_EQ(offered.at(name).out, method.out);
+        }
+    }
+}
+
+TEST_F(SearchServiceTest, GdbusFindsTheFraRowFirstAndItsNameAndDescription)
+{
+    EXPECT_EQ(gdbusCall(kProviderPath, kProviderInterface, QStringLiteral("GetInitialResultSet"),
+                        {QStringLiteral("['fra']")}),
+              QStringLiteral("(['code:511', 'name:531', 'name:532'],)\n"));
+    EXPECT_EQ(gdbusCall(kProviderPath, kProviderInterface, QStringLiteral("GetResultMetas"),
+                        {QStringLiteral("['code:511', 'no row', 'airline:127']")}),
+              QStringLiteral("([{'description': <'Frankfurt, Germany : Frankfurt'>, "
+                             "'icon': <'example.tolvane.Skyvarna'>, 'id': <'code:511'>, "
+                             "'name': <'FRA'>}, "
+                             "{'description': <'www.angelair.co.th/'>, "
+                             "'icon': <'example.tolvane.Skyvarna'>, 'id': <'airline:127'>, "
+                             "'name': <'Angel Airlines'>}],)\n"));
+}
+
+TEST_F(SearchServiceTest, TheShellsTermsAreSearchedJoinedByABlank)
+{
+    const struct
+    {
+        QStringList terms;
+        QStringList results;
+    } cases[] = {
+        {strings({"fra"}), strings({"code:511", "name:531", "name:532"})},
+        {strings({"FRANKFURT,", "ger"}), strings({"name:532"})},
+        {strings({"angel"}), strings({"name:67", "airline:127", "airline:128"})},
+        {strings({"f"}), {}},
+        {{}, {}},
+        {strings({"fra", ""}), strings({"code:511"})}, // "fra " with the row's blank
+        {strings({"\xD1\x84\xD1\x80\xD0\xB0"}), {}},
+        {{QString(100 * 1024, u'F')}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.terms.join(u' ').left(40).toStdString());
+        for (const QString& method :
+             {QStringLiteral("GetInitialResultSet"), QStringLiteral("GetSubsearchResultSet")}) {
+            QVariantList arguments{c.terms};
+            if (method == u"GetSubsearchResultSet")
+                arguments.prepend(QStringList{QStringLiteral("code:0")});
+            const QDBusMessage reply =
+                callOnTheBus(kProviderPath, kProviderInterface, method, arguments);
+            EXPECT_EQ(reply.arguments().value(0).toStringList(), c.results) << method.toStdString();
+        }
+    }
+}
+
+/// One of KRunner's matches, as far as it is checked here.
+struct Match
+{
+    QString id;
+    QString text;
+    QString subtext;
+    QStringList actions;
+};
+
+std::vector<Match> matchesOf(const QDBusMessage& reply)
+{
+    std::vector<Match> matches;
+    const auto list = qvariant_cast<QDBusArgument>(reply.arguments().value(0));
+    list.beginArray();
+    while (!list.atEnd()) {
+        Match match;
+        QString icon;
+        int type = 0;
+        double relevance = 0;
+        QVariantMap properties;
+        list.beginStructure();
+        list >> match.id >> match.text >> icon >> type >> relevance >> properties;
+        list.endStructure();
+        match.subtext = properties.value(QStringLiteral("subtext")).toString();
+        match.actions = properties.value(QStringLiteral("actions")).toStringList();
+        EXPECT_EQ(icon, QStringLiteral("example.tolvane.Skyvarna"));
+        matches.push_back(match);
+    }
+    list.endArray();
+    return matches;
+}
+
+TEST_F(SearchServiceTest, KRunnerGetsTheRowsWithTheWebSiteActionOnAirlines)
+{
+    const QDBusMessage actions =
+        callOnTheBus(kRunnerPath, kRunnerInterface, QStringLiteral("Actions"), {});
+    ASSERT_EQ(actions.type(), QDBusMessage::ReplyMessage);
+    const auto list = qvariant_cast<QDBusArgument>(actions.arguments().value(0));
+    QString id, text, icon;
+    list.beginArray();
+    list.beginStructure();
+    list >> id >> text >> icon;
+    list.endStructure();
+    EXPECT_TRUE(list.atEnd());
+    list.endArray();
+    EXPECT_EQ(id, QStringLiteral("open-website"));
+
+    const std::vector<Match> angel = matchesOf(callOnTheBus(
+        kRunnerPath, kRunnerInterface, QStringLiteral("Match"), {QStringLiteral("Angel")}));
+    ASSERT_EQ(angel.size(), 3u);
+    EXPECT_EQ(angel[0].id, QStringLiteral("name:67"));
+    EXPECT_EQ(angel[0].text, QStringLiteral("Angeles City"));
+    EXPECT_EQ(angel[0].subtext, QStringLiteral("Philippines (CRK) - Clark Clark Air Base"));
+    EXPECT_TRUE(angel[0].actions.isEmpty());
+    EXPECT_EQ(angel[2].id, QStringLiteral("airline:128"));
+    EXPECT_EQ(angel[2].subtext, QStringLiteral("www.angelairlines.com/"));
+    EXPECT_EQ(angel[2].actions, QStringList{QStringLiteral("open-website")});
+
+    EXPECT_TRUE(matchesOf(callOnTheBus(kRunnerPath, kRunnerInterface, QStringLiteral("Match"),
+                                       {QStringLiteral("a")}))
+                    .empty());
+}
+
+} // namespace
+} // namespace skyvarna
