@@ -6,7 +6,7 @@
 // "exit". It is set up as a plain Qt program: a stock application object, nothing read
 // ahead of it.
 #include "bench/FirstFrame.h"
-#include "ui/Fonts.h"
+#include "ui/looks/Fonts.h"
 
 #include <QApplication>
 #include <QLabel>

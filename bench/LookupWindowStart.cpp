@@ -5,9 +5,9 @@
 // address is opened.
 #include "bench/FirstFrame.h"
 #include "core/BuiltInTables.h"
-#include "ui/Fonts.h"
-#include "ui/ProgramWindows.h"
-#include "ui/SkyvarnaApplication.h"
+#include "ui/looks/Fonts.h"
+#include "ui/start/ProgramWindows.h"
+#include "ui/start/SkyvarnaApplication.h"
 
 #include <cstdio>
 

@@ -9,8 +9,8 @@
 #include "core/TableLoader.h"
 #include "tests/support/ControlModels.h"
 #include "tests/support/ResultListModel.h"
-#include "ui/Fonts.h"
-#include "ui/Unit25.h"
+#include "ui/forms/Unit25.h"
+#include "ui/looks/Fonts.h"
 
 #include <QApplication>
 #include <QLineEdit>

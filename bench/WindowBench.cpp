@@ -5,10 +5,10 @@
 #include "bench/FloorComparison.h"
 #include "bench/WindowFloors.h"
 #include "core/BuiltInTables.h"
-#include "ui/Fonts.h"
-#include "ui/ResultListView.h"
-#include "ui/SkyvarnaApplication.h"
-#include "ui/Unit25.h"
+#include "ui/controls/ResultListView.h"
+#include "ui/forms/Unit25.h"
+#include "ui/looks/Fonts.h"
+#include "ui/start/SkyvarnaApplication.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,8 +2,8 @@
 #include "bench/WindowFloors.h"
 
 #include "core/UpperText.h"
-#include "ui/Fonts.h"
-#include "ui/Windows1251.h"
+#include "ui/controls/Windows1251.h"
+#include "ui/looks/Fonts.h"
 
 #include <QPainter>
 #include <QStyle>

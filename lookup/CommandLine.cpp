@@ -5,7 +5,7 @@
 #include "core/DesktopResults.h"
 #include "core/RowsMatching.h"
 #include "lookup/TerminalOutput.h"
-#include "ui/Windows1251.h"
+#include "ui/controls/Windows1251.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 #include "lookup/DesktopSearch.h"
 #include "lookup/KRunnerProvider.h"
 #include "lookup/SearchProvider.h"
-#include "ui/Unit25.h"
+#include "ui/forms/Unit25.h"
 
 // Made by the build from the interfaces' descriptions.
 #include "krunner1adaptor.h"

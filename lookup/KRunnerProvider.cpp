@@ -3,7 +3,7 @@
 
 #include "core/WebAddresses.h"
 #include "core/WebLinks.h"
-#include "ui/Windows1251.h"
+#include "ui/controls/Windows1251.h"
 
 namespace skyvarna {
 

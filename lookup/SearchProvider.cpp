@@ -1,7 +1,7 @@
 // The search provider's answers.
 #include "lookup/SearchProvider.h"
 
-#include "ui/Windows1251.h"
+#include "ui/controls/Windows1251.h"
 
 #include <QDBusMetaType>
 

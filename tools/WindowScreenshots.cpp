@@ -2,10 +2,10 @@
 // with a search typed, and the About window. Usage: skyvarna_screenshots DIRECTORY (run
 // it under xvfb-run, or on the offscreen platform).
 #include "core/BuiltInTables.h"
-#include "ui/Fonts.h"
-#include "ui/SkyvarnaApplication.h"
-#include "ui/Unit1.h"
-#include "ui/Unit25.h"
+#include "ui/forms/Unit1.h"
+#include "ui/forms/Unit25.h"
+#include "ui/looks/Fonts.h"
+#include "ui/start/SkyvarnaApplication.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,10 +4,10 @@
 #include "core/BuiltInTables.h"
 #include "lookup/DesktopSearch.h"
 #include "tests/lookup/BusCalls.h"
-#include "ui/ProgramWindows.h"
-#include "ui/ResultListView.h"
-#include "ui/Unit25.h"
-#include "ui/Windows1251.h"
+#include "ui/controls/ResultListView.h"
+#include "ui/controls/Windows1251.h"
+#include "ui/forms/Unit25.h"
+#include "ui/start/ProgramWindows.h"
 
 #include <QApplication>
 #include <QDBusConnectionInterface>

@@ -1,7 +1,7 @@
 // A fresh About window with a recording launcher, and a way to act inside its modal loop.
 #pragma once
 
-#include "ui/Unit1.h"
+#include "ui/forms/Unit1.h"
 
 #include <QTest>
 #include <QTimer>

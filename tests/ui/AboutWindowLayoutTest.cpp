@@ -2,7 +2,7 @@
 #include "core/WebAddresses.h"
 #include "tests/ui/AboutWindowFixture.h"
 #include "tests/ui/WindowFace.h"
-#include "ui/Fonts.h"
+#include "ui/looks/Fonts.h"
 
 #include <QFontInfo>
 #include <QLabel>

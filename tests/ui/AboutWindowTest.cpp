@@ -2,8 +2,8 @@
 #include "core/WebAddresses.h"
 #include "tests/ui/AboutWindowFixture.h"
 #include "tests/ui/WindowSystemInput.h"
-#include "ui/DesktopPlacement.h"
-#include "ui/WheelToArrowKeys.h"
+#include "ui/forms/DesktopPlacement.h"
+#include "ui/input/WheelToArrowKeys.h"
 
 #include <QApplication>
 #include <QHelpEvent>

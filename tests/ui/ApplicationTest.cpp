@@ -4,8 +4,8 @@
 #include "tests/ui/LookupWindowFixture.h"
 #include "tests/ui/MessageBoxCatcher.h"
 #include "tests/ui/WindowSystemInput.h"
-#include "ui/ProgramWindows.h"
-#include "ui/Unit1.h"
+#include "ui/forms/Unit1.h"
+#include "ui/start/ProgramWindows.h"
 
 #include <QMessageBox>
 #include <QTimer>

@@ -1,5 +1,5 @@
 // Clicks and double-clicks on a picture, through the window system as a mouse makes them.
-#include "ui/ClickablePicture.h"
+#include "ui/controls/ClickablePicture.h"
 
 #include <QSignalSpy>
 #include <QTest>

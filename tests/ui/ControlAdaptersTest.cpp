@@ -1,5 +1,5 @@
 // The line edit as the lookup logic's text box: bytes in and out, and its change event.
-#include "ui/ControlAdapters.h"
+#include "ui/controls/ControlAdapters.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>

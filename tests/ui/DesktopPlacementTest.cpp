@@ -1,5 +1,5 @@
 // Centring a window on an area: a screen, which may lie left of or above the primary one.
-#include "ui/DesktopPlacement.h"
+#include "ui/forms/DesktopPlacement.h"
 
 #include <gtest/gtest.h>
 

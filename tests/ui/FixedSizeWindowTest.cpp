@@ -5,8 +5,8 @@
 // Under weston a window that takes it without filling the whole screen ends the
 // program with a protocol error.
 #include "core/BuiltInTables.h"
-#include "ui/Unit1.h"
-#include "ui/Unit25.h"
+#include "ui/forms/Unit1.h"
+#include "ui/forms/Unit25.h"
 
 #include <QTest>
 #include <QWindow>

@@ -1,6 +1,6 @@
 // The font configuration read ahead of Qt: it decides every font as fontconfig's own
 // start-up does, the user's settings and substitutions included.
-#include "ui/FontConfiguration.h"
+#include "ui/looks/FontConfiguration.h"
 
 #include <QByteArray>
 #include <QFile>

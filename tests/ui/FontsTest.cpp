@@ -1,6 +1,6 @@
 // The window fonts: the built-in faces, the stand-in face where the bitmap face cannot be
 // drawn, and a detail line that stays bold at every scale.
-#include "ui/Fonts.h"
+#include "ui/looks/Fonts.h"
 
 #include "tests/ui/WindowFace.h"
 

@@ -6,7 +6,7 @@
 #include "tests/ui/LookupWindowFixture.h"
 #include "tests/ui/MessageBoxCatcher.h"
 #include "tests/ui/WindowSystemInput.h"
-#include "ui/LinkFailureBox.h"
+#include "ui/forms/LinkFailureBox.h"
 
 #include <QLabel>
 #include <QToolButton>

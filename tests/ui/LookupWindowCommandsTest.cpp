@@ -2,7 +2,7 @@
 // menu, the web links in each mode, and "About..".
 #include "tests/ui/LookupWindowFixture.h"
 #include "tests/ui/WindowSystemInput.h"
-#include "ui/Unit1.h"
+#include "ui/forms/Unit1.h"
 
 #include <QMenuBar>
 #include <QTimer>

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "tests/support/LookupFixture.h"
-#include "ui/ResultListView.h"
-#include "ui/Unit25.h"
-#include "ui/Windows1251.h"
+#include "ui/controls/ResultListView.h"
+#include "ui/controls/Windows1251.h"
+#include "ui/forms/Unit25.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,7 +2,7 @@
 // and state, the menu, and the start state.
 #include "tests/ui/LookupWindowFixture.h"
 #include "tests/ui/WindowFace.h"
-#include "ui/ClickablePicture.h"
+#include "ui/controls/ClickablePicture.h"
 
 #include <QFrame>
 #include <QMenu>

@@ -1,7 +1,7 @@
 // The menus from the keyboard: Alt with the underlined letter of a menu, then the
 // underlined letter of the item, for every item of the menu bar.
 #include "tests/ui/LookupWindowFixture.h"
-#include "ui/Unit1.h"
+#include "ui/forms/Unit1.h"
 
 #include <QMenu>
 #include <QTimer>

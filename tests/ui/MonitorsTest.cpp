@@ -3,8 +3,8 @@
 // X server (as a window manager or xdotool moves it), takes the size that monitor's
 // scale gives it. The sizes and places are read back from the X server itself.
 #include "core/BuiltInTables.h"
-#include "ui/Unit1.h"
-#include "ui/Unit25.h"
+#include "ui/forms/Unit1.h"
+#include "ui/forms/Unit25.h"
 
 #include <QProcess>
 #include <QRegularExpression>

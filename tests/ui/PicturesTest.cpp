@@ -1,5 +1,5 @@
 // The built-in pictures and the reader of their pixmap files.
-#include "ui/Pictures.h"
+#include "ui/looks/Pictures.h"
 
 #include <QIcon>
 #include <cstdlib>

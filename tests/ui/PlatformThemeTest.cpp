@@ -4,8 +4,8 @@
 // QT_QPA_PLATFORMTHEME, its settings in the XDG_CONFIG_HOME of tests/ui/themes, each
 // naming DejaVu Serif.
 #include "core/BuiltInTables.h"
-#include "ui/Fonts.h"
-#include "ui/Unit25.h"
+#include "ui/forms/Unit25.h"
+#include "ui/looks/Fonts.h"
 
 #include <QApplication>
 #include <QMenu>

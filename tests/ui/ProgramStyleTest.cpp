@@ -1,6 +1,6 @@
 // The program's style, the application's: the desktop's style, the overflow icon of the
 // menu bar read only when it is drawn and then the same as the desktop style's.
-#include "ui/ProgramStyle.h"
+#include "ui/looks/ProgramStyle.h"
 
 #include <QApplication>
 #include <QMenuBar>

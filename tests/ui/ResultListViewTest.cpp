@@ -1,6 +1,6 @@
 // The Qt result list: the core's contract, rows on screen, and which selections count
 // as the user's, driven by real mouse and key events.
-#include "ui/ResultListView.h"
+#include "ui/controls/ResultListView.h"
 
 #include "tests/support/LookupFixture.h"
 #include "tests/support/ResultListContract.h"

@@ -3,10 +3,10 @@
 // by side.
 #include "core/BuiltInTables.h"
 #include "tests/ui/TextInk.h"
-#include "ui/Fonts.h"
-#include "ui/SkyvarnaApplication.h"
-#include "ui/Unit1.h"
-#include "ui/Unit25.h"
+#include "ui/forms/Unit1.h"
+#include "ui/forms/Unit25.h"
+#include "ui/looks/Fonts.h"
+#include "ui/start/SkyvarnaApplication.h"
 
 #include <QApplication>
 #include <QLabel>

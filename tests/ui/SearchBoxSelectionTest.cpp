@@ -2,7 +2,7 @@
 // box is entered from the keyboard, a click placing the caret, and no selection shown
 // while the focus is elsewhere.
 #include "tests/ui/LookupWindowFixture.h"
-#include "ui/Unit1.h"
+#include "ui/forms/Unit1.h"
 
 #include <QTimer>
 #include <QWindow>

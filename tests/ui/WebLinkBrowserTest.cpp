@@ -7,11 +7,11 @@
 #include "tests/support/LookupFixture.h"
 #include "tests/ui/MessageBoxCatcher.h"
 #include "tests/ui/WindowSystemInput.h"
-#include "ui/Fonts.h"
-#include "ui/LinkFailureBox.h"
-#include "ui/SkyvarnaApplication.h"
-#include "ui/Unit1.h"
-#include "ui/Unit25.h"
+#include "ui/forms/LinkFailureBox.h"
+#include "ui/forms/Unit1.h"
+#include "ui/forms/Unit25.h"
+#include "ui/looks/Fonts.h"
+#include "ui/start/SkyvarnaApplication.h"
 
 #include <QAbstractItemView>
 #include <QLabel>

@@ -1,6 +1,6 @@
 // The wheel filter: each vertical wheel event is one plain Up or Down at the focused
 // control; horizontal ones and those without rotation pass unchanged.
-#include "ui/WheelToArrowKeys.h"
+#include "ui/input/WheelToArrowKeys.h"
 
 #include "tests/ui/LookupWindowFixture.h"
 

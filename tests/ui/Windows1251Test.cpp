@@ -1,5 +1,5 @@
 // The conversion between row bytes and shown text.
-#include "ui/Windows1251.h"
+#include "ui/controls/Windows1251.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>

@@ -1,0 +1,35 @@
+// Press and release make a click; a second press soon after makes a double-click.
+#include "ui/controls/ClickablePicture.h"
+
+#include <QMouseEvent>
+
+namespace skyvarna {
+
+ClickablePicture::ClickablePicture(QWidget* parent) : QLabel(parent)
+{
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setScaledContents(false);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void ClickablePicture::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+}
+
+void ClickablePicture::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click)
+        emit clicked();
+}
+
+void ClickablePicture::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit doubleClicked();
+}
+
+} // namespace skyvarna

@@ -1,0 +1,137 @@
+// Loading the built-in window fonts and the fonts each control uses.
+#include "ui/looks/Fonts.h"
+
+#include "ui/controls/EditBox.h"
+#include "ui/looks/ScreenRatio.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QResource>
+#include <QWidget>
+#include <algorithm>
+
+namespace skyvarna {
+
+namespace {
+
+QFont pixelFont(const QString& family, int pixels, QFont::Weight weight = QFont::Normal)
+{
+    // One family only: with a second one, Qt would look up the fallback fonts as it
+    // loads each face, and not just when a character is missing from it.
+    QFont font;
+    font.setFamily(family);
+    font.setPixelSize(pixels);
+    font.setWeight(weight);
+    return font;
+}
+
+// Windows' font engine draws the regular Tahoma asked for bold as it stands, without
+// emboldening it, so there the second strike makes the bold at every ratio. Windows'
+// font database takes no font of bitmap strikes from memory, so there Tahoma stands in
+// for the bitmap face at every ratio.
+#ifdef Q_OS_WIN
+constexpr bool kStrikeAtEveryRatio = true;
+constexpr bool kBitmapFacesFromMemory = false;
+#else
+constexpr bool kStrikeAtEveryRatio = false;
+constexpr bool kBitmapFacesFromMemory = true;
+#endif
+
+bool addBuiltInFont(const char* name)
+{
+    // Stored uncompressed, a font's bytes lie in the program's image for as long as it
+    // runs: the font database reads them there instead of copying the file.
+    const QResource resource(QString::fromLatin1(name));
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+        return false;
+    const QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
+    return QFontDatabase::addApplicationFontFromData(bytes) != -1;
+}
+
+} // namespace
+
+int loadWindowFonts()
+{
+    const bool bitmapFaceAdded =
+        kBitmapFacesFromMemory && addBuiltInFont(":/fonts/ms_sans_serif.ttf");
+    const bool outlineFaceAdded = addBuiltInFont(":/fonts/tahoma.ttf");
+    return int(bitmapFaceAdded) + int(outlineFaceAdded);
+}
+
+void useWindowFonts()
+{
+    loadWindowFonts();
+    QApplication::setFont(windowFont());
+}
+
+void keepWindowFont()
+{
+    if (QApplication::font() != windowFont())
+        QApplication::setFont(windowFont()); // and the fonts named for menus and tooltips go
+}
+
+void showWindowFont(QWidget& window)
+{
+    followScreenRatio(window,
+                      [&window] { window.setFont(windowFont(window.devicePixelRatioF())); });
+}
+
+QFont windowFont(qreal devicePixelRatio)
+{
+    // The bitmap face holds strikes of 13, 16 and 20 pixels only: at a ratio of 2 its
+    // 13-pixel strike would stand in a 26-pixel cell. Tahoma shares its metrics, as an
+    // outline sans takes a bitmap sans's place on a high-density Windows screen, and
+    // wherever the bitmap face could not be added.
+    if (devicePixelRatio == 1.0 && kBitmapFacesFromMemory)
+        return pixelFont(QStringLiteral("MS Sans Serif"), 11);
+    return pixelFont(QStringLiteral("Tahoma"), 11);
+}
+
+QFont windowFont()
+{
+    return windowFont(qGuiApp->devicePixelRatio());
+}
+
+QFont controlFont()
+{
+    return pixelFont(QStringLiteral("Tahoma"), 11);
+}
+
+QFont detailFont()
+{
+    // The regular face drawn bold: fonts-wine's Tahoma Bold strokes no heavier than its
+    // regular face, so the detail line looked plain. That file is not built in, and a
+    // Tahoma Bold installed on the system is passed over too.
+    QFont font = pixelFont(QStringLiteral("Tahoma"), 13, QFont::Bold);
+    font.setStyleName(QStringLiteral("Regular"));
+    return font;
+}
+
+QFont memoFont()
+{
+    return pixelFont(QStringLiteral("Tahoma"), 9);
+}
+
+void keepBoldHeavy(EditBox& line)
+{
+    followScreenRatio(line, [&line] {
+        const qreal ratio = line.devicePixelRatioF();
+        QFont font = detailFont();
+        if (ratio == 1.0) {
+            // The hinted bold, pixel for pixel as the font draws it; on Windows the same
+            // regular face struck twice a pixel apart.
+            line.setFont(font);
+            line.setSecondStrike(kStrikeAtEveryRatio ? 1.0 : 0.0);
+            return;
+        }
+        // The regular face struck twice: its stems grow by the distance between the two
+        // strikes, and one pixel less the quarter of a device pixel that smoothing adds
+        // to every edge inks as much as the hinted bold at 1x.
+        font.setWeight(QFont::Normal);
+        line.setFont(font);
+        line.setSecondStrike(std::max(1.0, ratio - 0.25) / ratio);
+    });
+}
+
+} // namespace skyvarna
