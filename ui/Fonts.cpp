@@ -1,6 +1,7 @@
 // Loading the built-in window fonts and the fonts each control uses.
 #include "ui/Fonts.h"
 
+#include "ui/PlatformSetup.h"
 #include "ui/ScreenRatio.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@ QFont pixelFont(const QString& family, int pixels, QFont::Weight weight = QFont:
     font.setFamily(family);
     font.setPixelSize(pixels);
     font.setWeight(weight);
+    font.setHintingPreference(textHinting());
     return font;
 }
 
@@ -49,16 +51,8 @@ public:
     }
 };
 
-// Windows' font engine draws the regular Tahoma asked for bold as it stands, without
-// emboldening it, so there the second strike makes the bold at every ratio.
-#ifdef Q_OS_WIN
-constexpr bool kStrikeAtEveryRatio = true;
-#else
-constexpr bool kStrikeAtEveryRatio = false;
-#endif
-
-// Whether the bitmap face is in the font database: Windows' font database takes no font
-// of bitmap strikes from memory, and there Tahoma stands in at every ratio.
+// Whether the bitmap face is in the font database: Tahoma stands in at every ratio where
+// it could not be added.
 bool bitmapFaceAdded = false;
 
 bool addBuiltInFont(const char* name)
@@ -134,7 +128,7 @@ void keepBoldHeavy(QLineEdit& line)
     line.setPalette(palette);
     followScreenRatio(line, [&line] {
         const qreal ratio = line.devicePixelRatioF();
-        if (ratio == 1.0 && !kStrikeAtEveryRatio) {
+        if (ratio == 1.0) {
             line.setGraphicsEffect(nullptr); // pixel for pixel as the font draws it
             return;
         }

@@ -24,7 +24,7 @@ void useWindowFonts();
 /// The window font, used by the search box and the lists: at a device pixel ratio of 1
 /// "MS Sans Serif", 11 pixels, whose bitmap strike is drawn pixel for pixel; at any other
 /// ratio, which that face cannot be drawn at, and where the font database did not take
-/// the bitmap face (Windows), "Tahoma" of the same size.
+/// the bitmap face, "Tahoma" of the same size.
 QFont windowFont(qreal devicePixelRatio);
 /// The window font for the screens of this run (the highest ratio among them).
 QFont windowFont();
@@ -39,7 +39,7 @@ QFont memoFont();
 /// screen of any ratio as at 1x. At 1x the emboldened Tahoma's 1-pixel stems are hinted
 /// to 2 pixels; above, the outline only grows by a fixed share of the size, so the text
 /// is struck a second time one device pixel to the right, as Windows draws a bold that
-/// a face lacks. On Windows, whose font engine does not embolden the face, at 1x too.
+/// a face lacks.
 void keepBoldHeavy(QLineEdit& line);
 
 } // namespace skyvarna

@@ -14,15 +14,17 @@ jobs=${2:-$(nproc)}
 toolchain=$here/../MinGW64Compilers.cmake
 
 # The modules the program uses (Core, Gui, Widgets, Test), the Windows platform plugin and
-# the Windows styles, and nothing else. GDI draws the text (no DirectWrite, no Direct2D);
+# the Windows styles, and nothing else. FreeType (Qt's own copy) draws the text, as on
+# Linux: the built-in faces then look the same at every scale and whatever the system's
+# smoothing setting, which GDI's engine draws them without (no DirectWrite, no Direct2D);
 # the source package lacks the tablet library, so tablet events are off.
 flags=(
     -release -nomake tests -nomake examples
-    -no-opengl -no-dbus -no-icu -no-zstd -no-freetype -no-libjpeg -no-gif -no-ico
+    -no-opengl -no-dbus -no-icu -no-zstd -no-libjpeg -no-gif -no-ico
     -no-direct2d -no-feature-directwrite3 -no-feature-tabletevent
     -no-feature-sql -no-feature-network -no-feature-xml -no-feature-printsupport
     -no-feature-concurrent -no-feature-androiddeployqt
-    -qt-zlib -qt-libpng -qt-pcre -qt-harfbuzz
+    -qt-zlib -qt-libpng -qt-pcre -qt-harfbuzz -qt-freetype
 )
 
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)

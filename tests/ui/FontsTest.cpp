@@ -2,7 +2,6 @@
 // drawn, and a detail line that stays bold at every scale.
 #include "ui/Fonts.h"
 
-#include "tests/ui/WindowFace.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -26,8 +25,7 @@ std::vector<FontCase> fontCases()
 {
     return {
         // A bitmap font: its 11-pixel characters stand in a 13-pixel cell, as on Windows.
-        kBitmapFaceBuiltIn ? FontCase{"window at 1x", windowFont(1.0), "MS Sans Serif", 13, false}
-                           : FontCase{"window at 1x", windowFont(1.0), "Tahoma", 11, false},
+        {"window at 1x", windowFont(1.0), "MS Sans Serif", 13, false},
         {"window at 1.25x", windowFont(1.25), "Tahoma", 11, false},
         {"window at 2x", windowFont(2.0), "Tahoma", 11, false},
         {"control", controlFont(), "Tahoma", 11, false},
@@ -58,13 +56,11 @@ TEST(Fonts, TheBuiltInFacesAreAddedWithoutAnyInstalledFont)
         font.setFamily(QString::fromLatin1(family));
         EXPECT_NE(QFontInfo(font).family(), QString::fromLatin1(family)) << "removed";
     }
-    EXPECT_EQ(loadWindowFonts(), kBitmapFaceBuiltIn ? 2 : 1);
-    EXPECT_EQ(QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif")), kBitmapFaceBuiltIn);
+    EXPECT_EQ(loadWindowFonts(), 2);
+    EXPECT_TRUE(QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif")));
     EXPECT_TRUE(QFontDatabase::hasFamily(QStringLiteral("Tahoma")));
-    if (kBitmapFaceBuiltIn) {
-        EXPECT_FALSE(QFontDatabase::isSmoothlyScalable(QStringLiteral("MS Sans Serif")))
-            << "the window face at 1x is a bitmap face";
-    }
+    EXPECT_FALSE(QFontDatabase::isSmoothlyScalable(QStringLiteral("MS Sans Serif")))
+        << "the window face at 1x is a bitmap face";
     EXPECT_TRUE(QFontDatabase::isSmoothlyScalable(QStringLiteral("Tahoma")));
 }
 
