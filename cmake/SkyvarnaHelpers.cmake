@@ -23,12 +23,17 @@ function(skyvarna_add_test name)
         set(environment "QT_QPA_PLATFORM=offscreen")
     endif()
     # Listing the tests may take a while where each run starts an emulator (Wine). A test
-    # that hangs fails after TIMEOUT seconds instead of holding up the whole run;
+    # that hangs fails after TIMEOUT seconds instead of holding up the whole run: two
+    # minutes for a case under Wine, five elsewhere, where a sanitizer build is slow;
     # ENVIRONMENT stays last, as an empty value is dropped from the list.
+    set(timeout 300)
+    if(CMAKE_CROSSCOMPILING_EMULATOR)
+        set(timeout 120)
+    endif()
     set(filter "")
     if(ARG_LEAVE_OUT)
         set(filter TEST_FILTER "-${ARG_LEAVE_OUT}")
     endif()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 ${filter}
-                         PROPERTIES TIMEOUT 300 ENVIRONMENT "${environment}")
+                         PROPERTIES TIMEOUT ${timeout} ENVIRONMENT "${environment}")
 endfunction()

@@ -7,10 +7,9 @@
 #   installer-test.sh <Skyvarna-...-win64.exe>
 set -eu
 installer=$1
-scratch=$(mktemp -d)
-export WINEPREFIX=$scratch/prefix
 . "$(dirname "$0")/session.sh"
-trap 'wineserver -k 2>/dev/null || true; rm -rf "$scratch"' EXIT
+private_scratch
+export WINEPREFIX=$scratch/prefix
 
 WINEDLLOVERRIDES="mscoree,mshtml=" wine wineboot --init </dev/null >/dev/null 2>&1
 wineserver -w

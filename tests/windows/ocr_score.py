@@ -33,7 +33,9 @@ def score(expected, read):
 
 def lines(path):
     with open(path, encoding="utf-8") as text:
-        return [" ".join(line.split()) for line in text if line.strip()]
+        # Button frames read as bars; no text of the window holds one.
+        read = (" ".join(line.replace("|", " ").split()) for line in text)
+        return [line for line in read if line]
 
 
 def main():
