@@ -155,8 +155,12 @@ $(WINDOWS_GTEST)/lib/cmake/GTest/GTestConfig.cmake: | deps-windows
 
 # Configured every time, which takes seconds: the Qt step is quick once Qt is in the
 # cache, and the build follows the prefix that it names.
+# A build folder configured against another Qt (its flags changed) is configured afresh:
+# CMake keeps the Qt it found first.
 windows: deps-windows $(WINDOWS_GTEST)/lib/cmake/GTest/GTestConfig.cmake
 	cmake/windows/build-qt.sh $(WINDOWS_QT_PREFIX) $(JOBS)
+	grep -qsx "Qt6_DIR:PATH=$$(cat $(WINDOWS_QT_PREFIX))/lib/cmake/Qt6" $(WINDOWS_BUILD)/CMakeCache.txt || \
+	    rm -f $(WINDOWS_BUILD)/CMakeCache.txt
 	cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=$(WINDOWS_TOOLCHAIN) \
 	    -DCMAKE_BUILD_TYPE=Release -DSKYVARNA_QT_PREFIX=$$(cat $(WINDOWS_QT_PREFIX)) \
 	    -DGTest_DIR=$(WINDOWS_GTEST)/lib/cmake/GTest -DSKYVARNA_WINEPREFIX=$(WINE_PREFIX)

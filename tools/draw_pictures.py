@@ -11,8 +11,9 @@ ui/pictures/, which the build embeds uncompressed as Qt resources: the program s
 without decoding and without loading Qt's image plugins. Each picture is drawn twice:
 NAME.ppm at its own size and NAME@2x.ppm at twice that size, for screens of twice the
 density, its text set at twice the size rather than enlarged. The 1x icon is also
-written as a PNG file, which the desktop entry installs, and the icon is drawn at every
-size Windows shows into packaging/windows/Skyvarna.ico. The output depends only on this
+written as a PNG file, which the desktop entry installs, the icon is drawn at every
+size Windows shows into packaging/windows/Skyvarna.ico, and the installer's side picture,
+the icon on the same sky, into packaging/windows/installer.bmp. The output depends only on this
 script and the fonts, so a second run writes the same bytes.
 """
 
@@ -26,6 +27,8 @@ from PIL import Image, ImageDraw, ImageFont
 ROOT = Path(__file__).resolve().parent.parent
 OUT = ROOT / "ui" / "pictures"
 WINDOWS_ICON = ROOT / "packaging" / "windows" / "Skyvarna.ico"
+# The installer's welcome and finish pages show this at their left, 164 x 314 pixels.
+INSTALLER_PICTURE = ROOT / "packaging" / "windows" / "installer.bmp"
 # The sizes Windows picks from: the small icons of lists and title bars at 100 to 200 %,
 # the taskbar's and the desktop's, and Explorer's largest view.
 WINDOWS_ICON_SIZES = (16, 20, 24, 32, 40, 48, 64, 256)
@@ -267,6 +270,17 @@ def save_windows_icon():
     WINDOWS_ICON.write_bytes(directory + b"".join(entries))
 
 
+def draw_installer_picture():
+    c = Canvas((164, 314), (70, 150, 225), (20, 80, 160))
+    c.finish_shapes()
+    icon = draw_icon(2, save=False)
+    c.image.paste(icon, ((164 - icon.width) // 2, 40))
+    c.centred_text(82, 150, "Skyvarna", BOLD, 22, (255, 255, 255))
+    c.centred_text(82, 182, "airport abbreviations", SANS, 11, (220, 235, 250))
+    c.centred_text(82, 290, "Tolvane Solutions", CONDENSED_BOLD, 10, (200, 220, 245))
+    c.image.convert("RGB").save(INSTALLER_PICTURE, format="BMP")
+
+
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
     for factor in (1, 2):
@@ -276,6 +290,7 @@ def main():
         draw_seavox_about(factor)
         draw_icon(factor)
     save_windows_icon()
+    draw_installer_picture()
 
 
 if __name__ == "__main__":

@@ -30,7 +30,12 @@ flags=(
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 upstream=${version%%+*}
 compiler=$(x86_64-w64-mingw32-g++-posix -dumpfullversion)
-key=$(printf '%s\n' "$version" "$compiler" "${flags[@]}" | cat - "$toolchain" | sha256sum | cut -c1-12)
+# Stripping at the install writes a time into each DLL's header unless SOURCE_DATE_EPOCH
+# names one: 0, as the linker leaves it (MinGW64Compilers.cmake), so that every build of
+# Qt with these flags gives the same DLLs.
+install_env=SOURCE_DATE_EPOCH=0
+key=$(printf '%s\n' "$version" "$compiler" "${flags[@]}" "$install_env" | cat - "$toolchain" |
+    sha256sum | cut -c1-12)
 cache=${SKYVARNA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/skyvarna}
 prefix=$cache/qt-$upstream-mingw64-$key
 mkdir -p "$cache"
@@ -69,7 +74,7 @@ nice "../$src/configure" -prefix "$prefix" -qt-host-path /usr "${flags[@]}" -- \
     -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 nice cmake --build . --parallel "$jobs"
-cmake --install . --strip
+env "$install_env" cmake --install . --strip
 touch "$prefix/.complete"
 cd "$cache"
 rm -rf "$work"
