@@ -9,7 +9,10 @@
 
 namespace skyvarna {
 
-void prepareForQt() {}
+void prepareForQt()
+{
+    // Nothing: Qt reads its font engine from the built-in qt.conf as it starts.
+}
 
 QStyle* makeBaseStyle()
 {

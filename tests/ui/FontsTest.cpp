@@ -2,7 +2,6 @@
 // drawn, and a detail line that stays bold at every scale.
 #include "ui/Fonts.h"
 
-
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>

@@ -8,12 +8,8 @@
 set -eu
 zip=$1
 installer=$2
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+. "$(dirname "$0")/session.sh"
+private_scratch
 unzip -q "$zip" -d "$scratch"
 exe=$(find "$scratch" -name Skyvarna.exe)
 [ -n "$exe" ] || fail "no Skyvarna.exe in $zip"

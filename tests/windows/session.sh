@@ -1,6 +1,7 @@
-# Driving the packaged program under Wine as a user does, on the X display DISPLAY names:
-# sourced by the package tests. Keys go through the X server (XTEST) to the window that
-# has the focus, as typed keys do. Needs WINEPREFIX.
+# Sourced by the Windows tests: a scratch folder of the test's own, Wine prefixes copied
+# for it, and the packaged program driven under Wine as a user does, on the X display
+# DISPLAY names. Keys go through the X server (XTEST) to the window that has the focus,
+# as typed keys do.
 
 export WINEDEBUG=-all
 unset WAYLAND_DISPLAY WINEPATH
