@@ -1,7 +1,8 @@
 # skyvarna_add_test(NAME SOURCES ... LIBRARIES ... [GUI] [LEAVE_OUT <gtest pattern>])
 # One test executable per library, registered with CTest test by test. GUI tests run
 # on Qt's offscreen platform, whoever starts them, and cross-built for Windows on the
-# Windows platform, under Wine on the X display the run names; in a sanitizer build every
+# Windows platform, Qt's default there, under Wine on the X display the run names (Wine
+# hands no QT_ variable to a Windows program); in a sanitizer build every
 # test also carries the sanitizers' runtime options. LEAVE_OUT names tests (gtest's
 # patterns, joined by ':') that this build does not register.
 include(GoogleTest)
@@ -17,9 +18,7 @@ function(skyvarna_add_test name)
             $<$<BOOL:${ARG_GUI}>:SKYVARNA_QT_TEST>)
     endif()
     set(environment "")
-    if(ARG_GUI AND WIN32)
-        set(environment "QT_QPA_PLATFORM=windows")
-    elseif(ARG_GUI)
+    if(ARG_GUI AND NOT WIN32)
         set(environment "QT_QPA_PLATFORM=offscreen")
     endif()
     # Listing the tests may take a while where each run starts an emulator (Wine). A test

@@ -25,6 +25,8 @@ key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Skyvarna'
 [ -f "$programs/platforms/qwindows.dll" ] || fail "no platform plugin installed"
 [ -f "$shortcut" ] || fail "no Start-menu shortcut"
 wine reg query "$key" /v UninstallString >/dev/null 2>&1 || fail "no entry in the installed programs"
+wine reg query "$key" /v Publisher 2>/dev/null | tr -d '\r' | grep -q 'REG_SZ *Tolvane Solutions$' ||
+    fail "the installed programs' entry names another publisher"
 
 installed='C:\users\'"$(basename "$user_dir")"'\AppData\Local\Programs\Skyvarna'
 cd "$WINEPREFIX/drive_c"

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Two builds of one commit give the same bytes: the program, the DLLs, the zip and the
-# installer of a second, clean build, in a folder of its own and with the same settings,
-# are those of the build folder's own packages.
+# installer of a second, clean build, in a folder of its own and with the same settings
+# and time, are those of the build folder's own packages.
 #   reproducible-test.sh <source folder> <build folder>
 set -eu
 source=$1
@@ -10,7 +10,11 @@ build=$2
 private_scratch
 
 setting() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
-cmake -S "$source" -B "$scratch/build" -G Ninja \
+# The packages' time is the one the build folder's packages were given, so that a commit
+# made since does not count; it is read as the build is configured (the linker would
+# write it into the program's header).
+epoch=$(sed -n 's/^set(CPACK_SKYVARNA_EPOCH "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
+SOURCE_DATE_EPOCH=$epoch cmake -S "$source" -B "$scratch/build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$(setting CMAKE_TOOLCHAIN_FILE)" \
     -DCMAKE_BUILD_TYPE="$(setting CMAKE_BUILD_TYPE)" \
     -DSKYVARNA_QT_PREFIX="$(setting SKYVARNA_QT_PREFIX)" \
