@@ -71,8 +71,8 @@ for dpi in 96 120 144 168 192; do
         geometry=$(awk -v t="$top" -v d="$dpi" 'BEGIN {
             s = d / 96; printf "%dx%d+0+0", 512 * s, t + 290 * s }')
         enlarge=$(awk -v d="$dpi" 'BEGIN { printf "%d%%", 300 * 96 / d }')
-        convert "$shot" -crop "$geometry" +repage -resize "$enlarge" -colorspace Gray \
-            "$scratch/read.png"
+        convert "$shot" -crop "$geometry" +repage -filter Lanczos -resize "$enlarge" \
+            -colorspace Gray "$scratch/read.png"
         tesseract "$scratch/read.png" "$scratch/read" --psm 6 >/dev/null 2>&1
         score=$("$here/ocr_score.py" "$expected" "$scratch/read.txt")
         share=$(echo "$score" | head -n 1)
