@@ -2,9 +2,9 @@
 # Both first install the Debian packages that are missing, then configure and build.
 # `make test` first checks the C++ sources' layout (clang-format), then runs the tests
 # twice: in build/ and, built with AddressSanitizer and UndefinedBehaviorSanitizer, in
-# build-asan/. Every build treats compiler warnings as errors. `make fuzz` runs the
-# fuzzers (clang) for FUZZ_SECONDS each. `make package` makes the Debian package in
-# build/. `make tables` regenerates data/ from the public sources in TABLE_SOURCES (see
+# build-asan/. Each build is configured from its preset in CMakePresets.json, and every
+# preset treats compiler warnings as errors. `make fuzz` runs the fuzzers (clang) for
+# FUZZ_SECONDS each. `make package` makes the Debian package in build/. `make tables` regenerates data/ from the public sources in TABLE_SOURCES (see
 # data/README.md). `make format` lays out the C++ sources as .clang-format says.
 
 BUILD := build
@@ -64,15 +64,14 @@ fuzz-deps:
 	$(call install_missing,$(FUZZ_PACKAGES))
 
 $(BUILD)/build.ninja: | deps
-	cmake -S . -B $(BUILD) -G Ninja
+	cmake --preset default -B $(BUILD)
 
 $(ASAN_BUILD)/build.ninja: | deps
-	cmake -S . -B $(ASAN_BUILD) -G Ninja -DSKYVARNA_SANITIZE=ON
+	cmake --preset sanitizers -B $(ASAN_BUILD)
 
 # The fuzzers need only the libraries they fuzz, so the window is left out.
 $(FUZZ_BUILD)/build.ninja: | deps fuzz-deps
-	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DSKYVARNA_SANITIZE=ON \
-	    -DSKYVARNA_BUILD_FUZZ=ON -DSKYVARNA_BUILD_UI=OFF
+	cmake --preset fuzz -B $(FUZZ_BUILD)
 
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) --parallel $(JOBS)
@@ -116,7 +115,7 @@ tables:
 # Benchmarks in a Release build of their own; prints one table of each figure's ratio to
 # its floor.
 $(BENCH_BUILD)/build.ninja: | deps
-	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DSKYVARNA_BUILD_BENCH=ON
+	cmake --preset bench -B $(BENCH_BUILD)
 
 bench: bench-deps $(BENCH_BUILD)/build.ninja
 	cmake --build $(BENCH_BUILD) --parallel $(JOBS) --target benchmarks
@@ -161,8 +160,7 @@ windows: deps-windows $(WINDOWS_GTEST)/lib/cmake/GTest/GTestConfig.cmake
 	cmake/windows/build-qt.sh $(WINDOWS_QT_PREFIX) $(JOBS)
 	grep -qsx "Qt6_DIR:PATH=$$(cat $(WINDOWS_QT_PREFIX))/lib/cmake/Qt6" $(WINDOWS_BUILD)/CMakeCache.txt || \
 	    rm -f $(WINDOWS_BUILD)/CMakeCache.txt
-	cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=$(WINDOWS_TOOLCHAIN) \
-	    -DCMAKE_BUILD_TYPE=Release -DSKYVARNA_QT_PREFIX=$$(cat $(WINDOWS_QT_PREFIX)) \
+	cmake --preset windows -B $(WINDOWS_BUILD) -DSKYVARNA_QT_PREFIX=$$(cat $(WINDOWS_QT_PREFIX)) \
 	    -DGTest_DIR=$(WINDOWS_GTEST)/lib/cmake/GTest -DSKYVARNA_WINEPREFIX=$(WINE_PREFIX)
 	cmake --build $(WINDOWS_BUILD) --parallel $(JOBS)
 	cd $(WINDOWS_BUILD) && cpack

@@ -15,7 +15,9 @@ int main(int argc, char** argv)
 {
     skyvarna::SkyvarnaApplication application(argc, argv);
     skyvarna::useWindowFonts();
-    skyvarna::ProgramWindows windows(skyvarna::loadReferenceTables(), [](const std::string&) {});
+    skyvarna::ProgramWindows windows(skyvarna::loadReferenceTables(), [](const std::string&) {
+        return skyvarna::LinkOutcome::Opened;
+    });
     skyvarna::TAirportForm& window = windows.AirportForm();
     skyvarna::bench::showUntilFirstFrame(
         window, skyvarna::bench::firstFrameEnd(argc == 2 ? argv[1] : nullptr));

@@ -76,7 +76,8 @@ void searchKeystroke(benchmark::State& state, const Table& table, const Keystrok
 class Window
 {
 public:
-    explicit Window(const ReferenceTables& tables) : form_(tables, [](const std::string&) {})
+    explicit Window(const ReferenceTables& tables)
+        : form_(tables, [](const std::string&) { return skyvarna::LinkOutcome::Opened; })
     {
         form_.show();
         if (!QTest::qWaitForWindowExposed(&form_))

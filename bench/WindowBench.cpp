@@ -118,7 +118,8 @@ int main(int argc, char** argv)
     skyvarna::SkyvarnaApplication application(argc, argv);
     skyvarna::useWindowFonts();
     const skyvarna::ReferenceTables tables = skyvarna::loadReferenceTables();
-    skyvarna::TAirportForm form(tables, [](const std::string&) {});
+    skyvarna::TAirportForm form(tables,
+                                [](const std::string&) { return skyvarna::LinkOutcome::Opened; });
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         qFatal("the lookup window was not shown");

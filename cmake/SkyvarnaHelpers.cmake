@@ -1,5 +1,6 @@
 # skyvarna_add_test(NAME SOURCES ... LIBRARIES ... [GUI] [LEAVE_OUT <gtest pattern>])
-# One test executable per library, registered with CTest test by test. GUI tests run
+# One test executable per library, registered with CTest test by test, compiled as unity
+# builds where SKYVARNA_UNITY_TESTS asks for it (see below). GUI tests run
 # on Qt's offscreen platform, whoever starts them, and cross-built for Windows on the
 # Windows platform, Qt's default there, under Wine on the X display the run names (Wine
 # hands no QT_ variable to a Windows program); in a sanitizer build every
@@ -7,9 +8,20 @@
 # patterns, joined by ':') that this build does not register.
 include(GoogleTest)
 
+# The test files include the same Qt and GoogleTest headers over and over, and reading
+# them is most of their compile time: compiled eight to a unit, the test executables take
+# less than half the CPU time. The presets of `make test` turn it on; the cross build
+# compiles each file alone, which keeps every file's own includes complete. A test file
+# keeps its helpers in an anonymous namespace under names no other test file of its
+# executable uses.
+option(SKYVARNA_UNITY_TESTS "Compile the test executables as unity builds" OFF)
+
 function(skyvarna_add_test name)
     cmake_parse_arguments(ARG "GUI" "LEAVE_OUT" "SOURCES;LIBRARIES" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
+    if(SKYVARNA_UNITY_TESTS)
+        set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    endif()
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gtest GTest::gmock)
     if(SKYVARNA_SANITIZE)
         target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/sanitizers/SanitizerDefaults.cpp)

@@ -5,7 +5,10 @@ option(SKYVARNA_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanit
 
 if(SKYVARNA_SANITIZE)
     set(flags -fsanitize=address,undefined -fno-sanitize-recover=all)
-    add_compile_options(${flags} -fno-omit-frame-pointer)
+    # -O1, as the sanitizers advise, and line tables for their reports' stack traces
+    # (-g1): the tree compiles in two thirds of the CPU time of -O2 -g, and still shows
+    # each fault's file and line.
+    add_compile_options(${flags} -fno-omit-frame-pointer -O1 -g1)
     add_link_options(${flags})
     # GCC's flow analysis reads the sanitizers' instrumentation as paths on which a value
     # is unset: libstdc++'s <regex> then warns inside std::function. Only this build does.

@@ -37,9 +37,10 @@ void PrefixSearch::Edit1Change(std::string_view text)
 
 void PrefixSearch::ListBox1Click()
 {
-    const int index = list_.selectedRow();
-    if (list_.rowIsSelected(index))
-        listClicked_ = true;
+    // The list raises its click only on a row the user made the selected one, and the
+    // selected row of a single-selection list always reports itself selected: every click
+    // counts.
+    listClicked_ = true;
     detailLine_.setText(std::string(list_.rowText(list_.selectedRow())));
 }
 

@@ -6,12 +6,6 @@
 
 namespace skyvarna {
 
-std::string_view withoutScheme(std::string_view url)
-{
-    const std::size_t at = positionOf("://", url);
-    return at == 0 ? url : url.substr(at + 2);
-}
-
 std::string AirlineURL(std::string_view row)
 {
     const auto length = static_cast<long long>(row.size());
@@ -33,7 +27,7 @@ void WebLinks::openSelectedAirline()
 {
     if (button4_.isEnabled())
         return;
-    open_(AirlineURL(list_.rowText(list_.selectedRow())));
+    open_(withScheme(AirlineURL(list_.rowText(list_.selectedRow()))));
 }
 
 void WebLinks::ListBox1DblClick()

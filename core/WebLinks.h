@@ -2,19 +2,17 @@
 #pragma once
 
 #include "core/Controls.h"
+#include "core/OpenAddress.h"
 #include "core/ResultList.h"
 
-#include <functional>
 #include <string>
 #include <string_view>
 
 namespace skyvarna {
 
-/// Opens a web address; the window passes the browser launcher, tests a recorder.
-using OpenAddress = std::function<void(const std::string& address)>;
-
 /// The web address of an airline row: from its first "www" to its end; without "www",
 /// what follows the two blanks after the name; the whole row only when it has neither.
+/// As the row shows it: the browser is given it with a scheme (`withScheme`).
 std::string AirlineURL(std::string_view row);
 
 class WebLinks
@@ -22,7 +20,8 @@ class WebLinks
 public:
     WebLinks(const Button& button4, const ResultList& list, OpenAddress open);
 
-    /// Both open the selected airline's address, in airline mode only.
+    /// Both open the selected airline's address, with "http://" in front, in airline mode
+    /// only.
     void ListBox1DblClick();
     void Button5Click();
     // The three banners, in every mode.

@@ -1,5 +1,7 @@
 // Fuzzes the airline address against a plain scan of the row: the row from its first
-// "www" on; without one, what follows the first two blanks; else the whole row.
+// "www" on; without one, what follows the first two blanks; else the whole row. The
+// browser is given it with a scheme: "http://" in front unless it begins with one.
+#include "core/WebAddresses.h"
 #include "core/WebLinks.h"
 #include "fuzz/FuzzCheck.h"
 
@@ -32,5 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(address == expectedAddress(row));
     // Nothing is trimmed: the address always runs to the row's last byte.
     FUZZ_CHECK(row.ends_with(address));
+    const std::string leaving = skyvarna::withScheme(address);
+    FUZZ_CHECK(leaving == address || leaving == "http://" + address);
+    FUZZ_CHECK(leaving.find("://") != std::string::npos);
     return 0;
 }

@@ -13,13 +13,16 @@
 
 namespace {
 
-// In double quotes, with the four characters that need it escaped by a backslash.
+// In double quotes, with the four characters that need it escaped by a backslash, and
+// a percent sign doubled, since field codes stand inside quotes too.
 std::string quoted(std::string_view argument)
 {
     std::string text = "\"";
     for (const char c : argument) {
         if (c == '"' || c == '`' || c == '$' || c == '\\')
             text += '\\';
+        if (c == '%')
+            text += '%';
         text += c;
     }
     return text + '"';

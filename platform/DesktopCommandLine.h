@@ -16,14 +16,16 @@ struct DesktopEntryFields
 };
 
 /// The program and its arguments that `exec` (an Exec value, its string escapes already
-/// undone) makes for opening `address`: blank-separated arguments, whole or in part in
-/// double quotes, where a backslash escapes `"`, `` ` ``, `$` and `\`. The first of %u
-/// %U %f %F gets the address, later ones nothing; %i gives "--icon" and the icon, %c
-/// the name, %k the location, %% a percent sign; %d %D %n %N %v %m give nothing. Field
-/// codes stand outside quotes only: inside them a percent sign is text. Without a file
-/// or URL code the address comes last. Empty when the line cannot be run as written: no
-/// program, an unclosed quote, an unknown field code, a program with a field code or
-/// an equals sign, or %i inside a longer argument.
+/// undone) makes for opening `address`, read as the desktop reads it: the line's field
+/// codes put in, then the line split into words as a POSIX shell splits them (blanks,
+/// single and double quotes, backslashes, a comment from a word's first "#"), without
+/// any shell running it. The first of %u %U %f %F gets the address, later ones nothing;
+/// %i gives "--icon" and the icon, %c the name, %k the location, %% a percent sign; any
+/// other code gives nothing. Inside quotes a field code gives its text in single
+/// quotes, as a shell that the quotes are written for reads it. The address never
+/// splits a word or ends a quote, and comes last when no file or URL code takes it.
+/// Empty when the line cannot be run as written: no program, an unclosed quote, a
+/// backslash at its end, or a program made with a field code or an equals sign.
 std::vector<std::string> commandLineFromExec(std::string_view exec, std::string_view address,
                                              const DesktopEntryFields& entry);
 

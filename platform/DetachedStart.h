@@ -6,12 +6,13 @@
 
 namespace skyvarna {
 
-/// Runs the program whose path is `commandLine[0]` with the whole of `commandLine` as
-/// its arguments (no shell, no splitting at blanks), in a session of its own and with
-/// no open file of ours beyond standard input, output and error; in `folder` unless it
-/// is empty, and not at all when it cannot go there. Returns as soon as it is started,
-/// leaves no child process of ours behind and reports nothing; an empty command line
-/// or program path starts nothing.
-void startDetached(const std::vector<std::string>& commandLine, const std::string& folder = {});
+/// Runs the program file `program` with `arguments` (argv[0] included; no shell, no
+/// splitting at blanks), in a session of its own and with no open file of ours beyond
+/// standard input, output and error; in `folder` unless it is empty, and not at all when
+/// it cannot go there. Returns once the program runs or has failed to start, without
+/// waiting for it, and leaves no child process of ours behind. True when it runs; an
+/// empty program path or argument list starts nothing.
+bool startDetached(const std::string& program, const std::vector<std::string>& arguments,
+                   const std::string& folder = {});
 
 } // namespace skyvarna

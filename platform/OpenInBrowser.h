@@ -1,23 +1,18 @@
-// Opening a web address in the browser registered for HTML documents.
+// Opening a web address in the browser the user chose for web links. Each system has
+// its own way of finding and starting it: the desktop's default application on Linux
+// (DesktopBrowser.cpp), the shell's association in the registry on Windows
+// (RegistryBrowser.cpp).
 #pragma once
 
-#include "platform/BrowserPlatform.h"
+#include "core/OpenAddress.h"
 
 #include <string>
-#include <string_view>
 
 namespace skyvarna {
 
-/// The program path of a registered open command: the text between its first two
-/// double quotes; empty when it has fewer than two or they stand side by side.
-std::string ProgramPathFromCommand(std::string_view command);
-
-/// Starts the program of the registered HTML open command with `address` as its whole
-/// parameter text. A link that cannot be opened has no effect: nothing is returned,
-/// shown or thrown.
-void OpenInBrowser(BrowserPlatform& platform, const std::string& address);
-
-/// The same on the machine's own platform.
-void OpenInBrowser(const std::string& address);
+/// Starts the user's browser for web links with `address` as its whole parameter text,
+/// found anew at every call, without waiting for it and keeping nothing of it. The
+/// outcome says whether a browser started; nothing is shown.
+LinkOutcome OpenInBrowser(const std::string& address);
 
 } // namespace skyvarna

@@ -1,6 +1,7 @@
 // Cutting the program path out of a registered open command.
+#include "platform/ProgramPathFromCommand.h"
+
 #include "core/StringRules.h"
-#include "platform/OpenInBrowser.h"
 
 namespace skyvarna {
 

@@ -25,7 +25,9 @@ int main(int argc, char** argv)
     }
     skyvarna::useWindowFonts();
     const QDir directory(QString::fromLocal8Bit(argv[1]));
-    const skyvarna::OpenAddress ignore = [](const std::string&) {};
+    const skyvarna::OpenAddress ignore = [](const std::string&) {
+        return skyvarna::LinkOutcome::Opened;
+    };
     skyvarna::TAirportForm form(skyvarna::loadReferenceTables(), ignore);
     skyvarna::TForm1* about = &form.aboutWindow();
     form.show();

@@ -1,13 +1,12 @@
 """The figures the three tables must meet, computed from their rows.
 
 data/table_figures.txt states every figure. make_tables.py checks its output against it
-before it writes anything; the C++ census test (tests/core/TableCensusTest.cpp) computes
-the same figures from the tables compiled into the program and checks them against the
-same file.
+before it writes anything. This is the one census: the C++ tests check only that the
+tables compiled into the program are the committed files, byte for byte.
 
 Usage, from the repository's root: python3 -m tools.census TABLE_DIR
-checks the tables in TABLE_DIR (data/) against the stated figures: the test suite runs it,
-so that this census and the C++ one cannot drift apart unseen.
+checks the tables in TABLE_DIR (data/) against the stated figures: the test suite runs it
+over the committed tables.
 """
 
 import re

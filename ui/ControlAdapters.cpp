@@ -10,9 +10,10 @@ namespace skyvarna {
 
 void LineEditTextBox::onChange(QObject& context, std::function<void(std::string_view)> handler)
 {
-    QObject::connect(
-        &edit_, &QLineEdit::textChanged, &context,
-        [handler = std::move(handler)](const QString& text) { handler(toWindows1251(text)); });
+    context_ = &context;
+    changed_ = std::move(handler);
+    QObject::connect(&edit_, &QLineEdit::textChanged, &context,
+                     [handler = changed_](const QString& text) { handler(toWindows1251(text)); });
 }
 
 void LineEditTextBox::setText(const std::string& text)
@@ -26,11 +27,12 @@ void LineEditTextBox::setText(const std::string& text)
 
 void LineEditTextBox::clear()
 {
-    if (edit_.text().isEmpty()) {
-        emit edit_.textChanged(QString());
-        return;
-    }
-    edit_.clear();
+    // The line edit reports only real changes; the lookup logic wants its change event
+    // from every clear, so an empty box hands the empty text on itself.
+    if (!edit_.text().isEmpty())
+        edit_.clear();
+    else if (context_ && changed_)
+        changed_({});
 }
 
 void LineEditTextBox::setFocus()

@@ -3,6 +3,7 @@
 
 #include "core/Controls.h"
 
+#include <QPointer>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -13,8 +14,9 @@ class QPushButton;
 
 namespace skyvarna {
 
-/// A QLineEdit as a text box of Windows-1251 bytes. Its change event is the line edit's
-/// textChanged, which clear() raises also when the box is already empty.
+/// A QLineEdit as a text box of Windows-1251 bytes. Its change event follows the line
+/// edit's textChanged, and clear() raises it also when the box is already empty (without
+/// a textChanged, as the line edit's text does not change).
 class LineEditTextBox : public TextBox
 {
 public:
@@ -30,6 +32,8 @@ public:
 
 private:
     QLineEdit& edit_;
+    QPointer<QObject> context_;
+    std::function<void(std::string_view)> changed_;
 };
 
 /// A QPushButton's enabled state.

@@ -10,9 +10,7 @@ int main(int argc, char** argv)
 {
     skyvarna::SkyvarnaApplication application(argc, argv);
     skyvarna::useWindowFonts();
-    skyvarna::ProgramWindows windows(
-        skyvarna::loadReferenceTables(),
-        [](const std::string& address) { skyvarna::OpenInBrowser(address); });
+    skyvarna::ProgramWindows windows(skyvarna::loadReferenceTables(), &skyvarna::OpenInBrowser);
     windows.AirportForm().show();
     return skyvarna::SkyvarnaApplication::exec();
 }

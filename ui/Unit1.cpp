@@ -7,7 +7,9 @@
 #include "ui/ClickablePicture.h"
 #include "ui/CloseKey.h"
 #include "ui/DesktopPlacement.h"
+#include "ui/ErrorBox.h"
 #include "ui/Fonts.h"
+#include "ui/LinkFailureBox.h"
 #include "ui/Pictures.h"
 #include "ui/PushButton.h"
 
@@ -42,7 +44,7 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& text, int lef
 TForm1::TForm1(OpenAddress open, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      open_(std::move(open))
+      open_(reportingFailures(std::move(open), *this))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("About.."));
@@ -58,7 +60,7 @@ TForm1::TForm1(OpenAddress open, QWidget* parent)
     SpeedButton1->setFont(controlFont());
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
     SpeedButton1->setGeometry(8, 224, 310, 33);
-    connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
+    connect(SpeedButton1, &QToolButton::clicked, this, guarded([this] { SpeedButton1Click(); }));
 
     addLabel(this, "Label2", QStringLiteral("Предлагаем вашему вниманию:"), 72, 104);
 
@@ -66,7 +68,7 @@ TForm1::TForm1(OpenAddress open, QWidget* parent)
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setFont(controlFont());
     Button1->setGeometry(243, 263, 75, 25);
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button1, &QPushButton::clicked, this, guarded([this] { Button1Click(); }));
     skyvarna::closeOnAltF4(*this);
 
     QWidget* const Panel1 = createPanel1();
@@ -116,7 +118,7 @@ QWidget* TForm1::createPanel2()
     showPicture(*Image1, u"seavox-about");
     Image1->setGeometry(1, 1, 94, 92);
     Image1->setToolTip(QStringLiteral("Seavox"));
-    connect(Image1, &ClickablePicture::doubleClicked, this, &TForm1::Image1DblClick);
+    connect(Image1, &ClickablePicture::doubleClicked, this, guarded([this] { Image1DblClick(); }));
     return Panel2;
 }
 

@@ -9,6 +9,7 @@
 #include "ui/EditBox.h"
 #include "ui/ErrorBox.h"
 #include "ui/Fonts.h"
+#include "ui/LinkFailureBox.h"
 #include "ui/Pictures.h"
 #include "ui/PushButton.h"
 #include "ui/ResultListView.h"
@@ -59,7 +60,7 @@ TAirportForm::TAirportForm(const ReferenceTables& tables, OpenAddress open, QWid
       button4State_(*Button4), button5State_(*Button5), search_(*ListBox1, detailLine_),
       modes_(tables_, *ListBox1, searchBox_, detailLine_,
              {button2State_, button3State_, button4State_, button5State_}),
-      links_(button4State_, *ListBox1, std::move(open))
+      links_(button4State_, *ListBox1, reportingFailures(std::move(open), *this))
 {
     setObjectName(QStringLiteral("AirportForm"));
     setWindowTitle(QStringLiteral("Skyvarna A-Z - (Tolvane Solutions)"));

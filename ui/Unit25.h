@@ -31,8 +31,9 @@ public:
     static constexpr int kClientWidth = 534;
     static constexpr int kClientHeight = 379;
 
-    /// `open` takes every web address the window opens: the browser launcher, or a
-    /// recorder in tests.
+    /// `open` takes every web address the window and its About window open: the browser
+    /// launcher, or a recorder in tests. An address that no browser opens is reported
+    /// in a message box over the window.
     TAirportForm(const ReferenceTables& tables, OpenAddress open, QWidget* parent = nullptr);
     ~TAirportForm() override;
 

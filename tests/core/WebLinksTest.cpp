@@ -32,14 +32,57 @@ TEST(AirlineURL, TakesTheAddressOutOfTheRow)
     }
 }
 
-TEST(WebAddresses, AreAbsoluteHttpAddressesOfWwwHosts)
+TEST(WebAddresses, EveryAddressLeavesWithAScheme)
 {
-    for (std::string_view url : {FirstBannerURL, SecondBannerURL, PublisherURL}) {
-        SCOPED_TRACE(url);
-        EXPECT_TRUE(url.starts_with("http://www."));
-        EXPECT_EQ(withoutScheme(url), url.substr(7));
+    struct Case
+    {
+        std::string_view address;
+        const char* leaves;
+    };
+    const Case cases[] = {
+        {"www.airalps.at", "http://www.airalps.at"},
+        // Host and port, or a numeric host: no browser may read them as a scheme or a file.
+        {"www.aeroland.gr:80/", "http://www.aeroland.gr:80/"},
+        {"flyviva.com:80/index.html", "http://flyviva.com:80/index.html"},
+        {"195.167.49.231/olympic/", "http://195.167.49.231/olympic/"},
+        // Nor as an option.
+        {"-new-window", "http://-new-window"},
+        // "://" later in the address is no scheme of its own.
+        {"www.a.example/go?to=http://b.example", "http://www.a.example/go?to=http://b.example"},
+        {"www.a.example/x://y", "http://www.a.example/x://y"},
+        {"://a.example", "http://://a.example"},
+        {"1http://a.example", "http://1http://a.example"},
+        // Addresses with their own scheme keep it.
+        {FirstBannerURL, "http://www.hullway.example"},
+        {SecondBannerURL, "http://www.keelnet.example"},
+        {PublisherURL, "http://www.tolvane.example"},
+        {"https://a.example/", "https://a.example/"},
+        {"HTTP://A.EXAMPLE", "HTTP://A.EXAMPLE"},
+        {"svn+ssh://a.example", "svn+ssh://a.example"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        EXPECT_EQ(withScheme(c.address), c.leaves);
     }
-    EXPECT_EQ(withoutScheme("www.a.example"), "www.a.example");
+}
+
+// The About window's caption names the publisher's host without its scheme.
+TEST(WebAddresses, WithoutSchemeIsWhatFollowsTheFirstSchemeSeparator)
+{
+    const struct
+    {
+        std::string_view url;
+        std::string_view host;
+    } cases[] = {
+        {PublisherURL, "www.tolvane.example"},
+        {"https://www.a.example/x", "www.a.example/x"},
+        {"www.a.example", "www.a.example"},
+        {"http://a.example/?next=http://b.example", "a.example/?next=http://b.example"},
+        {"://", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(withoutScheme(c.url), c.host) << c.url;
 }
 
 class WebLinksTest : public ::testing::Test
@@ -64,7 +107,8 @@ TEST_F(WebLinksTest, AirlineLinkActsOnlyInAirlineMode)
     lookup.clickRow(3);
     lookup.links.Button5Click();
     EXPECT_EQ(lookup.opened,
-              (std::vector<std::string>{"www.airalps.at", "www.lan.com/www", "airtwo.example/"}));
+              (std::vector<std::string>{"http://www.airalps.at", "http://www.lan.com/www",
+                                        "http://airtwo.example/"}));
 }
 
 TEST_F(WebLinksTest, BannersOpenTheirSitesInEveryModeAndChangeNothing)

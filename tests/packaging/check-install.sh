@@ -1,17 +1,27 @@
 #!/usr/bin/env bash
-# check-install.sh BUILD_DIR APP_ID: installs BUILD_DIR into a fresh temporary prefix and
-# checks what a desktop needs of it: the program, a valid desktop entry that starts it
-# and names the icon, the 48x48 icon in the hicolor theme, valid AppStream metainfo
-# that launches the desktop entry and gives a secure home page.
+# check-install.sh BUILD_DIR APP_ID DEB_DIR: installs BUILD_DIR into a fresh temporary
+# prefix and checks that it holds exactly the files of the Debian package in DEB_DIR (so
+# that a packager's `cmake --install` gives what the package ships), and what a desktop
+# needs of it: the program, a valid desktop entry that starts it and names the icon, the
+# 48x48 icon in the hicolor theme, valid AppStream metainfo that launches the desktop
+# entry and gives a secure home page.
 set -euo pipefail
 build=$1
 id=$2
+deb_dir=$3
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
+
+deb=$(find "$deb_dir" -maxdepth 1 -name 'skyvarna_*.deb')
+[ -n "$deb" ] || fail "no skyvarna_*.deb in $deb_dir"
+installed=$(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)
+shipped=$(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./usr/||' | sort)
+[ "$installed" = "$shipped" ] ||
+    fail "the installation and the package differ:"$'\n'"$(diff <(echo "$installed") <(echo "$shipped"))"
 
 program=$prefix/bin/skyvarna
 desktop=$prefix/share/applications/$id.desktop

@@ -1,20 +1,19 @@
 #!/usr/bin/env bash
-# check-package.sh BUILD_DIR APP_ID SOURCE_DIR: makes the Debian package of BUILD_DIR in a
-# temporary folder and inspects it: its name and fields, the runtime packages it depends
-# on, that it holds the installed files under /usr, and its papers: a changelog of its
-# own version and a copyright file that covers the sources of the tables and the fonts
-# built into the program.
+# check-package.sh DEB_DIR APP_ID SOURCE_DIR: inspects the Debian package in DEB_DIR (made
+# by make-deb.sh): its name and fields, the runtime packages it depends on, that it holds
+# the installed files under /usr, and its papers: a changelog of its own version, and of
+# the version and date of CHANGELOG.md's newest release, and a copyright file that covers
+# the sources of the tables and the fonts built into the program.
 set -euo pipefail
-build=$1
 id=$2
 tree=$3
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-source "$(dirname "$0")/make-deb.sh"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-deb=$(make_deb "$build" "$out")
+deb=$(find "$1" -maxdepth 1 -name 'skyvarna_*.deb')
+[ -n "$deb" ] || fail "no skyvarna_*.deb in $1"
 dpkg-deb --info "$deb"
 
 field() { dpkg-deb --field "$deb" "$1"; }
@@ -61,6 +60,11 @@ gzip -9n -c "$tree/packaging/changelog" | cmp -s - "$doc/changelog.Debian.gz" ||
 gunzip -c "$doc/changelog.Debian.gz" >"$out/changelog"
 logged=$(dpkg-parsechangelog --file "$out/changelog" --show-field Version)
 [ "$logged" = "$(field Version)" ] || fail "changelog's latest entry is $logged, package is $(field Version)"
+# The users' changelog beside it names the same version and date in its newest release.
+released=$(date -u -d "$(dpkg-parsechangelog --file "$out/changelog" --show-field Date)" +%F)
+newest=$(grep -m1 -E '^## [0-9]' "$tree/CHANGELOG.md" || true)
+[ "$newest" = "## ${logged%-*} ($released)" ] ||
+    fail "CHANGELOG.md's newest release is '$newest', the package's ${logged%-*} of $released"
 
 copyright=$doc/copyright
 "$(dirname "$0")/check-copyright.py" "$copyright" || fail "copyright is no valid machine-readable file"

@@ -44,6 +44,7 @@ enum ChildFailure
     kNoFilter = 10,
     kCallNotRefused = 11,
     kNoFilesToPassOn = 12,
+    kNotStarted = 13,
 };
 
 bool installFilter(const std::vector<Refusal>& refusals)
@@ -100,8 +101,7 @@ bool openFilesToPassOn()
         if (result != -1 || errno != refusal.error)
             _exit(kCallNotRefused);
     }
-    startDetached({browser, "www.example.org"});
-    _exit(0);
+    _exit(startDetached(browser, {browser, "http://www.example.org"}) ? 0 : kNotStarted);
 }
 
 class DetachedStartDescriptors : public ::testing::TestWithParam<Filter>
@@ -130,7 +130,7 @@ TEST_P(DetachedStartDescriptors, TheProgramHoldsNoDescriptorAbove2)
             above2.push_back(descriptor);
     }
     EXPECT_EQ(above2, std::vector<int>{});
-    EXPECT_EQ(runs[0].arguments, (testing::Arguments{browser, "www.example.org"}));
+    EXPECT_EQ(runs[0].arguments, (testing::Arguments{browser, "http://www.example.org"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,5 +1,5 @@
 // The program path cut out of the shapes a registered open command takes.
-#include "platform/OpenInBrowser.h"
+#include "platform/ProgramPathFromCommand.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,8 @@
 // The recording desktop: its folders, set up once a process, and the runs read back.
 #include "tests/platform/RecordingDesktop.h"
 
+#include "platform/DesktopBrowser.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -73,7 +75,8 @@ RecordingDesktop::RecordingDesktop()
     setenv("XDG_CONFIG_DIRS", (root_ / "system-config").c_str(), 1);
     setenv("SKYVARNA_RECORD_DIR", (root_ / "runs").c_str(), 1);
     setenv("PATH", (binFolder().string() + ":" + std::getenv("PATH")).c_str(), 1);
-    for (const char* name : {"web browser", "skyvarna-test-browser", "flatpak"})
+    for (const char* name : {"web browser", "skyvarna-test-browser", "skyvarna-html-editor",
+                             "flatpak", "gnome-terminal"})
         fs::create_symlink(SKYVARNA_RECORDING_BROWSER, binFolder() / name);
 }
 
@@ -81,6 +84,24 @@ RecordingDesktop::~RecordingDesktop()
 {
     std::error_code ignored;
     fs::remove_all(root_, ignored);
+}
+
+bool RecordingDesktop::indexEntries() const
+{
+    const std::string command =
+        std::string(SKYVARNA_UPDATE_DESKTOP_DATABASE) + " -q '" + applications().string() + "'";
+    return std::system(command.c_str()) == 0;
+}
+
+std::string RecordingDesktop::webBrowserEntryOnceSettled(const std::string& expected) const
+{
+    std::string entry = webBrowserEntry();
+    for (auto end = std::chrono::steady_clock::now() + kPatience;
+         entry != expected && std::chrono::steady_clock::now() < end;) {
+        std::this_thread::sleep_for(kPollEvery);
+        entry = webBrowserEntry();
+    }
+    return entry;
 }
 
 void RecordingDesktop::clearRuns() const

@@ -32,9 +32,19 @@ public:
     static RecordingDesktop& get();
 
     std::filesystem::path root() const { return root_; }
-    /// Holds the recording program as "web browser", "skyvarna-test-browser" and
-    /// "flatpak"; it comes first in PATH.
+    /// Holds the recording program as "web browser", "skyvarna-test-browser",
+    /// "skyvarna-html-editor", "flatpak" and "gnome-terminal" (the first terminal the desktop looks
+    /// for); it comes first in PATH.
     std::filesystem::path binFolder() const { return root_ / "bin dir"; }
+
+    /// The folder of the desktop's own entries.
+    std::filesystem::path applications() const { return root_ / "data/applications"; }
+    /// Indexes the entries there by the types they take, as the system's packages do
+    /// when they install one; false when that fails.
+    bool indexEntries() const;
+    /// The desktop's browser for web links once it is `expected` (or time is up): the
+    /// desktop takes note of changed files a moment after they change.
+    std::string webBrowserEntryOnceSettled(const std::string& expected) const;
 
     /// Forgets the runs so far; a program started before may still record one.
     void clearRuns() const;

@@ -101,7 +101,10 @@ struct Lookup
     std::vector<std::string> opened;
     PrefixSearch search{ListBox1, Edit2};
     LookupModes modes{tables, ListBox1, Edit1, Edit2, {Button2, Button3, Button4, Button5}};
-    WebLinks links{Button4, ListBox1, [this](const std::string& a) { opened.push_back(a); }};
+    WebLinks links{Button4, ListBox1, [this](const std::string& a) {
+                       opened.push_back(a);
+                       return LinkOutcome::Opened;
+                   }};
 };
 
 } // namespace skyvarna::fixture

@@ -49,7 +49,12 @@ protected:
     }
 
     std::vector<std::string> opened;
-    TForm1 form{[this](const std::string& address) { opened.push_back(address); }};
+    /// What the recorder answers for each address.
+    LinkOutcome outcome = LinkOutcome::Opened;
+    TForm1 form{[this](const std::string& address) {
+        opened.push_back(address);
+        return outcome;
+    }};
 };
 
 } // namespace skyvarna

@@ -227,7 +227,7 @@ TEST(AboutWindowOverLookup, TakesTheInputWhileShowingAndChangesNothingBehind)
     search->setFocus();
     search->setCursorPosition(1);
 
-    TForm1 form([](const std::string&) {});
+    TForm1 form([](const std::string&) { return skyvarna::LinkOutcome::Opened; });
     QTimer::singleShot(0, &form, [&] {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
         EXPECT_EQ(QApplication::activeModalWidget(), &form);

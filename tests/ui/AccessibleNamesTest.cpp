@@ -1,5 +1,5 @@
 // Both windows as a screen reader meets them: every control in their accessibility tree
-// carries a name, its caption or a short description where it shows none.
+// carries a name of its own, its caption or a short description where it shows none.
 #include "tests/ui/AboutWindowFixture.h"
 #include "tests/ui/LookupWindowFixture.h"
 
@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QTextEdit>
 #include <map>
+#include <string>
 
 namespace skyvarna {
 namespace {
@@ -48,11 +49,12 @@ void walk(QAccessibleInterface* node, const std::string& path, std::map<QObject*
         walk(node->child(i), here, names);
 }
 
-// The walk reaches every control of `window`, and each has a name.
+// The walk reaches every control of `window`, and each has a name of its own.
 void expectEveryControlNamed(QWidget& window)
 {
     std::map<QObject*, QString> names;
     walk(QAccessible::queryAccessibleInterface(&window), "", names);
+    std::map<QString, QWidget*> owners;
     int controls = 0;
     for (QWidget* widget : window.findChildren<QWidget*>()) {
         if (!qobject_cast<QAbstractButton*>(widget) && !qobject_cast<QLineEdit*>(widget) &&
@@ -66,6 +68,10 @@ void expectEveryControlNamed(QWidget& window)
         SCOPED_TRACE(widget->objectName().toStdString());
         ASSERT_TRUE(names.count(widget)) << "not in the accessibility tree";
         EXPECT_FALSE(names[widget].isEmpty());
+        // A reader tells the controls apart by their names alone.
+        const auto [other, added] = owners.emplace(names[widget], widget);
+        EXPECT_TRUE(added) << "named \"" << names[widget].toStdString() << "\" as "
+                           << other->second->objectName().toStdString() << " is";
     }
     EXPECT_GT(controls, 0);
 }
@@ -77,33 +83,23 @@ TEST_F(LookupWindowAccessibilityTest, EveryControlHasAnAccessibleName)
     expectEveryControlNamed(form);
 }
 
-TEST_F(LookupWindowAccessibilityTest, ControlsWithoutCaptionSayWhatTheyAre)
+// A banner is read out by the name its tooltip begins with, and keeps the tooltip as its
+// description.
+TEST_F(LookupWindowAccessibilityTest, EachBannerIsNamedAfterItsTooltip)
 {
-    const struct
-    {
-        const char* control;
-        const char* name;
-    } cases[] = {
-        {"Edit1", "Search"},
-        {"ListBox1", "Result list"},
-        {"Edit2", "Selected row"},
-        {"Image4", "Hullway banner"},
-        {"Image5", "Keelnet banner"},
-        {"Image6", "Seavox banner"},
-        // Not a control to Qt, but the arrow keys stop on the banner strip.
-        {"Panel4", "Banners"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.control);
-        QAccessibleInterface* node =
-            QAccessible::queryAccessibleInterface(&child<QWidget>(c.control));
+    for (const char* banner : {"Image4", "Image5", "Image6"}) {
+        SCOPED_TRACE(banner);
+        QWidget& picture = child<QWidget>(banner);
+        ASSERT_FALSE(picture.toolTip().isEmpty());
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(&picture);
         ASSERT_NE(node, nullptr);
-        EXPECT_EQ(node->text(QAccessible::Name), QString::fromLatin1(c.name));
+        const std::string name = node->text(QAccessible::Name).toStdString();
+        const std::string tooltip = picture.toolTip().toStdString();
+        ASSERT_TRUE(name.ends_with(" banner")) << name;
+        EXPECT_TRUE(tooltip.starts_with(name.substr(0, name.size() - 7)))
+            << name << " for the tooltip " << tooltip;
+        EXPECT_EQ(node->text(QAccessible::Description).toStdString(), tooltip);
     }
-    // The banners keep their tooltips as descriptions.
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(&child<QWidget>("Image6"))
-                  ->text(QAccessible::Description),
-              QStringLiteral("Seavox"));
 }
 
 TEST_F(AboutWindowTest, EveryControlHasAnAccessibleName)

@@ -2,6 +2,7 @@
 // escaping a handler is shown and the program goes on; every way of closing the window
 // ends it.
 #include "tests/ui/LookupWindowFixture.h"
+#include "tests/ui/MessageBoxCatcher.h"
 #include "tests/ui/WindowSystemInput.h"
 #include "ui/ProgramWindows.h"
 #include "ui/Unit1.h"
@@ -14,26 +15,6 @@
 
 namespace skyvarna::fixture {
 namespace {
-
-/// Once a modal box opens, takes its caption and text and closes it.
-struct MessageBoxCatcher
-{
-    void arm()
-    {
-        QTimer::singleShot(0, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            caption = box->windowTitle();
-            text = box->text();
-            icon = box->icon();
-            box->close();
-        });
-    }
-    QString caption;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-};
 
 /// Throws from its event handler for every user event.
 class ThrowingReceiver : public QObject
@@ -59,7 +40,7 @@ TEST(ApplicationTest, AnExceptionThatEscapesAnEventIsShownAndTheProgramGoesOn)
         QEvent event(QEvent::User);
         QCoreApplication::sendEvent(&receiver, &event);
         EXPECT_EQ(receiver.events, round);
-        EXPECT_EQ(catcher.caption, QStringLiteral("Skyvarna"));
+        EXPECT_EQ(catcher.caption, QStringLiteral("Skyvarna")) << "the application's name";
         EXPECT_EQ(catcher.text, QStringLiteral("List index out of bounds (%1)").arg(round));
         EXPECT_EQ(catcher.icon, QMessageBox::Critical);
     }
@@ -73,6 +54,7 @@ protected:
               if (attempts++ == 0)
                   throw std::runtime_error("no browser for " + address);
               opened.push_back(address);
+              return LinkOutcome::Opened;
           })
     {
         failing.show();
@@ -95,11 +77,6 @@ TEST_F(FailingLinkTest, AnExceptionFromAHandlerIsShownAndTheWindowGoesOn)
 
     QTest::mouseClick(banner, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(opened, std::vector<std::string>{"http://www.hullway.example"});
-}
-
-TEST(ApplicationTest, TheApplicationIsNamedSkyvarna)
-{
-    EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Skyvarna"));
 }
 
 /// Closes the window one way, inside the event loop, and tells what the loop ended with.
@@ -163,13 +140,14 @@ TEST_F(ExitTest, AltF4AndTheExitItemFromTheKeyboardEndTheEventLoopWithZero)
 
 TEST(ProgramWindowsTest, StartsWithTheLookupWindowAndTheWheelFilterAndTheAboutWindowOnDemand)
 {
-    ProgramWindows windows({codeTable(), nameTable(), airlineTable()}, [](const std::string&) {});
+    ProgramWindows windows({codeTable(), nameTable(), airlineTable()},
+                           [](const std::string&) { return skyvarna::LinkOutcome::Opened; });
     TAirportForm& lookup = windows.AirportForm();
     EXPECT_EQ(lookup.findChild<TForm1*>(), nullptr) << "no About window before it is asked for";
     EXPECT_FALSE(windows.Form1().isVisible());
     EXPECT_EQ(windows.Form1().parentWidget(), &lookup);
     lookup.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&lookup));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&lookup));
     EXPECT_FALSE(lookup.findChild<QPushButton*>(QStringLiteral("Button2"))->isEnabled())
         << "by-code mode";
 

@@ -75,7 +75,8 @@ TEST_F(BuiltInTablesWindowTest, TheOtherModesShowTheirFirstRows)
     QTest::keyClicks(&Edit1(), QStringLiteral("aer lingus"));
     ASSERT_EQ(detail(), "Aer Lingus  www.aerlingus.com/");
     QTest::mouseClick(&button("Button5"), Qt::LeftButton);
-    EXPECT_EQ(opened, (std::vector<std::string>{"www.airalps.at", "www.aerlingus.com/"}));
+    EXPECT_EQ(opened,
+              (std::vector<std::string>{"http://www.airalps.at", "http://www.aerlingus.com/"}));
 }
 
 } // namespace

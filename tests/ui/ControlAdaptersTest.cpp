@@ -21,12 +21,29 @@ protected:
 
 TEST_F(LineEditTextBoxTest, ClearingRaisesTheChangeAlsoWhenAlreadyEmpty)
 {
+    std::vector<std::string> handed;
+    QObject context;
+    box.onChange(context, [&](std::string_view text) { handed.emplace_back(text); });
     box.clear();
-    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(handed, std::vector<std::string>{""});
+    EXPECT_EQ(changes.count(), 0) << "the line edit's text did not change";
     box.setText("AQJ\xA0: Aqaba");
     box.clear();
-    EXPECT_EQ(changes.count(), 3);
+    EXPECT_EQ(handed, (std::vector<std::string>{"", "AQJ\xA0: Aqaba", ""}));
+    EXPECT_EQ(changes.count(), 2);
     EXPECT_TRUE(edit.text().isEmpty());
+}
+
+TEST_F(LineEditTextBoxTest, ClearingAnEmptyBoxHandsNothingOnOnceTheContextIsGone)
+{
+    std::vector<std::string> handed;
+    {
+        QObject context;
+        box.onChange(context, [&](std::string_view text) { handed.emplace_back(text); });
+    }
+    box.clear();
+    box.setText("FRA");
+    EXPECT_TRUE(handed.empty());
 }
 
 TEST_F(LineEditTextBoxTest, SettingTheShownTextDoesNothing)

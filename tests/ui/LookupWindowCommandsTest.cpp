@@ -109,8 +109,9 @@ TEST_F(WebLinksThroughTheWindow, GotoUrlAndADoubleClickOpenTheAirlinesAddress)
     doubleClick(*list().viewport(), third);
     QTest::keyClicks(&Edit1(), QStringLiteral("air t"));
     QTest::mouseClick(&button("Button5"), Qt::LeftButton);
-    EXPECT_EQ(opened, (std::vector<std::string>{"www.airalps.at", "www.airnewzealand.co.nz/",
-                                                "airtwo.example/"}));
+    EXPECT_EQ(opened,
+              (std::vector<std::string>{"http://www.airalps.at", "http://www.airnewzealand.co.nz/",
+                                        "http://airtwo.example/"}));
 }
 
 TEST_F(WebLinksThroughTheWindow, OutsideAirlineModeADoubleClickOpensNothing)

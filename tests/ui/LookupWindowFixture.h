@@ -1,5 +1,5 @@
 // A shown lookup window over the small tables (or any others), with a recorder for the addresses it
-// opens, and its controls found by name.
+// opens, which answers as told, and its controls found by name.
 #pragma once
 
 #include "tests/support/LookupFixture.h"
@@ -22,10 +22,13 @@ protected:
     /// The small tables of the core's tests unless told otherwise.
     explicit LookupWindow(const ReferenceTables& tables = {codeTable(), nameTable(),
                                                            airlineTable()})
-        : form(tables, [this](const std::string& address) { opened.push_back(address); })
+        : form(tables, [this](const std::string& address) {
+              opened.push_back(address);
+              return outcome;
+          })
     {
         form.show();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
         list().setTypeAheadClock([this] { return now; });
     }
 
@@ -66,6 +69,8 @@ protected:
 
     std::chrono::steady_clock::time_point now{std::chrono::hours(1)};
     std::vector<std::string> opened;
+    /// What the recorder answers for each address.
+    LinkOutcome outcome = LinkOutcome::Opened;
     TAirportForm form;
 };
 

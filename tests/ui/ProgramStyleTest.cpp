@@ -1,5 +1,5 @@
-// The program's style: the desktop's style, the overflow icon of the menu bar read only
-// when it is drawn and then the same as the desktop style's.
+// The program's style, the application's: the desktop's style, the overflow icon of the
+// menu bar read only when it is drawn and then the same as the desktop style's.
 #include "ui/ProgramStyle.h"
 
 #include <QApplication>
@@ -13,14 +13,6 @@ namespace {
 QImage pixels(const QIcon& icon, int size)
 {
     return icon.pixmap(size, size).toImage();
-}
-
-TEST(ProgramStyle, IsTheApplicationsStyleOverTheDesktopsOwn)
-{
-    auto* style = qobject_cast<ProgramStyle*>(QApplication::style());
-    ASSERT_NE(style, nullptr);
-    ASSERT_NE(style->baseStyle(), nullptr);
-    EXPECT_FALSE(style->baseStyle()->name().isEmpty());
 }
 
 TEST(ProgramStyle, DrawsTheOverflowIconAsTheDesktopStyleDoes)
@@ -47,9 +39,10 @@ TEST(ProgramStyle, TheMenuBarsOverflowButtonShowsTheIcon)
     bar.resize(80, 30);
     auto* overflow = bar.findChild<QToolButton*>();
     ASSERT_NE(overflow, nullptr);
-    const QIcon original = qobject_cast<ProgramStyle*>(QApplication::style())
-                               ->baseStyle()
-                               ->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    const auto* style = qobject_cast<ProgramStyle*>(QApplication::style());
+    ASSERT_NE(style, nullptr) << "the application's style is the program's";
+    const QIcon original =
+        style->baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
     EXPECT_EQ(pixels(overflow->icon(), 16), pixels(original, 16));
 }
 

@@ -45,7 +45,8 @@ TEST_F(ResultListPaintTest, AListThatShowedOtherRowsDrawsAsANewOne)
     QTest::mouseClick(&button("Button3"), Qt::LeftButton);
     const QImage afterOtherRows = list().grab().toImage();
     // ...and in a window that never showed another table.
-    TAirportForm fresh({nameTable(), nameTable(), airlineTable()}, [](const std::string&) {});
+    TAirportForm fresh({nameTable(), nameTable(), airlineTable()},
+                       [](const std::string&) { return skyvarna::LinkOutcome::Opened; });
     fresh.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
     auto* freshList = fresh.findChild<ResultListView*>(QStringLiteral("ListBox1"));

@@ -66,7 +66,9 @@ int main(int argc, char** argv)
 {
     skyvarna::SkyvarnaApplication application(argc, argv);
     skyvarna::useWindowFonts();
-    const skyvarna::OpenAddress ignore = [](const std::string&) {};
+    const skyvarna::OpenAddress ignore = [](const std::string&) {
+        return skyvarna::LinkOutcome::Opened;
+    };
     skyvarna::TAirportForm form(skyvarna::loadReferenceTables(), ignore);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))

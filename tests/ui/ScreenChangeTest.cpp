@@ -54,7 +54,8 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    skyvarna::TAirportForm form{skyvarna::loadReferenceTables(), [](const std::string&) {}};
+    skyvarna::TAirportForm form{skyvarna::loadReferenceTables(),
+                                [](const std::string&) { return skyvarna::LinkOutcome::Opened; }};
 };
 
 class ScreenChangeTest : public ScreenChange, public testing::WithParamInterface<WindowCase>

@@ -1,9 +1,9 @@
 #!/bin/sh
 # The portable package as a user meets it: unzipped anywhere, Skyvarna.exe starts with
 # nothing but the files beside it, opens the lookup window, finds the row of what is
-# typed, opens an airline's site in the browser Windows has for web pages, and "Exit"
-# ends it with code 0. It runs in a copy of the given prefix, whose web-page association
-# it replaces.
+# typed, opens an airline's site in the browser the user chose for web links, and
+# "Exit" ends it with code 0. It runs in a copy of the given prefix, whose web-link
+# associations it replaces.
 #   zip-test.sh <Skyvarna-...-win64.zip> <recording_browser.exe> <Wine prefix>
 set -eu
 zip=$1
@@ -30,13 +30,19 @@ esac
 keys "$window" shift+Tab shift+Tab shift+Tab space
 expect_clean_exit
 
-# A stand-in browser registered for web pages records the address it is given. In the
-# airline list, "Goto URL" (the fifth Tab stop: "Air Companies" is off) opens the
-# selected airline's site. The started browser takes the activation from the window; a
-# click on "Exit" ends the program.
+# Two stand-in browsers record the address they are given: the user's choice for https
+# links, and the one registered for HTML files, which web links pass by. In the airline
+# list, "Goto URL" (the fifth Tab stop: "Air Companies" is off) opens the selected
+# airline's site, with its scheme. The started browser takes the activation from the
+# window; a click on "Exit" ends the program.
 record=$scratch/opened.txt
+cp "$browser" "$scratch/html-browser.exe"
+wine reg add 'HKCR\SkyvarnaTest.WebLink\shell\open\command' /ve /f \
+    /d "\"$(winepath -w "$browser")\" -osint -url \"%1\"" >/dev/null 2>&1
+wine reg add 'HKCU\Software\Microsoft\Windows\Shell\Associations\UrlAssociations\https\UserChoice' \
+    /v ProgId /f /d SkyvarnaTest.WebLink >/dev/null 2>&1
 wine reg add 'HKCR\htmlfile\shell\open\command' /ve /f \
-    /d "\"$(winepath -w "$browser")\" \"%1\"" >/dev/null 2>&1
+    /d "\"$(winepath -w "$scratch/html-browser.exe")\" \"%1\"" >/dev/null 2>&1
 SKYVARNA_BROWSER_RECORD=$(winepath -w "$record")
 export SKYVARNA_BROWSER_RECORD
 start_program "$exe"
@@ -48,7 +54,10 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [ -f "$record" ] || fail "\"Goto URL\" started no browser"
-grep -q 'lufthansagroup\.com' "$record" || fail "the browser was given \"$(cat "$record")\""
+opened_by=$(head -n 1 "$record")
+[ "$opened_by" = "$(basename "$browser")" ] || fail "the link went to $opened_by"
+sed -n 2p "$record" | grep -q '^http://www\.lufthansagroup\.com' ||
+    fail "the browser was given \"$(sed -n 2p "$record")\""
 click_exit "$window"
 expect_clean_exit
 echo "zip: the window searched, opened the browser and ended with code 0"

@@ -1,5 +1,7 @@
 // The Linux platform for real: a desktop of our own in temporary XDG folders, with a
 // program for a browser that records how it was started.
+#include "platform/DesktopBrowser.h"
+
 #include "platform/DetachedStart.h"
 #include "platform/OpenInBrowser.h"
 #include "tests/platform/RecordingDesktop.h"
@@ -44,10 +46,12 @@ int forksMade()
     return forks;
 }
 
-std::string entryText(const std::string& exec)
+constexpr const char* kWebLinkTypes = "x-scheme-handler/https;x-scheme-handler/http;";
+
+std::string entryText(const std::string& exec, const std::string& types = "text/html;")
 {
     return "[Desktop Entry]\nType=Application\nName=Test Browser\nIcon=web-browser\nExec=" + exec +
-           "\nMimeType=text/html;\n";
+           "\nMimeType=" + types + "\n";
 }
 
 std::vector<Arguments> argumentsOf(const std::vector<Run>& runs)
@@ -59,6 +63,18 @@ std::vector<Arguments> argumentsOf(const std::vector<Run>& runs)
     return arguments;
 }
 
+// Every file below the desktop's folders, with its text.
+std::vector<std::pair<std::string, std::string>> filesUnder(const fs::path& root)
+{
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+        if (entry.is_regular_file())
+            files.emplace_back(entry.path().string(), readFile(entry.path()));
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
 // Every test starts from the same default browser, the recording program.
 class DesktopBrowser : public ::testing::Test
 {
@@ -68,91 +84,118 @@ protected:
     void SetUp() override
     {
         desktop().clearRuns();
+        for (const fs::directory_entry& entry : fs::directory_iterator(applications()))
+            fs::remove(entry.path());
         installBrowser(defaultExec());
         // Nothing is opened until the desktop is known to be ours.
-        ASSERT_EQ(commandOnceSettled(defaultCommand()), defaultCommand());
+        ASSERT_EQ(entryOnceSettled(entryFile().string()), entryFile().string());
     }
 
     static const RecordingDesktop& desktop() { return RecordingDesktop::get(); }
     static std::string bin() { return desktop().binFolder().string(); }
     static std::string browser() { return bin() + "/web browser"; }
     static std::string defaultExec() { return '"' + browser() + "\" --new-window %u"; }
-    static fs::path entryFile()
-    {
-        return desktop().root() / "data/applications/skyvarna-test-browser.desktop";
-    }
-    static std::string defaultCommand() { return '"' + entryFile().string() + '"'; }
+    static fs::path applications() { return desktop().applications(); }
+    static fs::path entryFile() { return applications() / "skyvarna-test-browser.desktop"; }
+    static fs::path editorFile() { return applications() / "skyvarna-html-editor.desktop"; }
+    static fs::path mimeapps() { return desktop().root() / "config/mimeapps.list"; }
 
     static void installBrowser(const std::string& exec)
     {
         writeFile(entryFile(), entryText(exec));
-        writeFile(desktop().root() / "config/mimeapps.list",
-                  "[Default Applications]\ntext/html=skyvarna-test-browser.desktop\n");
+        writeFile(mimeapps(), "[Default Applications]\ntext/html=skyvarna-test-browser.desktop\n");
     }
 
     static void removeBrowser()
     {
         fs::remove(entryFile());
-        fs::remove(desktop().root() / "config/mimeapps.list");
+        fs::remove(mimeapps());
     }
 
-    // The desktop takes note of changed files a moment after they change.
-    static std::string commandOnceSettled(const std::string& expected)
+    static std::string entryOnceSettled(const std::string& expected)
     {
-        std::string command = systemBrowserPlatform().readHtmlOpenCommand();
-        for (auto end = std::chrono::steady_clock::now() + kPatience;
-             command != expected && std::chrono::steady_clock::now() < end;) {
-            std::this_thread::sleep_for(kPollEvery);
-            command = systemBrowserPlatform().readHtmlOpenCommand();
-        }
-        return command;
+        return desktop().webBrowserEntryOnceSettled(expected);
     }
 };
 
 TEST_F(DesktopBrowser, OpensTheAddressWithTheDefaultEntrysCommandLine)
 {
-    OpenInBrowser("www.example.org/a b");
-    const std::vector<Arguments> expected = {{browser(), "--new-window", "www.example.org/a b"}};
+    EXPECT_EQ(OpenInBrowser("http://www.example.org/a b"), LinkOutcome::Opened);
+    const std::vector<Arguments> expected = {
+        {browser(), "--new-window", "http://www.example.org/a b"}};
     EXPECT_EQ(argumentsOf(desktop().runsOnceThereAre(1)), expected);
 }
 
-TEST_F(DesktopBrowser, WritesTheCommandAsTheDefaultEntrysFileInQuotes)
+// A user who opens HTML files in an editor still gets web links in the browser; the
+// HTML files' choice counts only where no entry takes web links.
+TEST_F(DesktopBrowser, TakesTheBrowserForWebLinksBeforeTheChoiceForHtmlFiles)
 {
-    EXPECT_EQ(systemBrowserPlatform().readHtmlOpenCommand(), defaultCommand());
-    EXPECT_EQ(ProgramPathFromCommand(defaultCommand()), entryFile().string());
+    struct Case
+    {
+        const char* shape;
+        const char* browserTypes; // none: no browser installed
+        const char* defaults;     // the lines of [Default Applications]
+        fs::path entry;
+    };
+    const Case cases[] = {
+        {"https chosen", kWebLinkTypes,
+         "text/html=skyvarna-html-editor.desktop\n"
+         "x-scheme-handler/https=skyvarna-test-browser.desktop\n",
+         entryFile()},
+        {"only http chosen", "x-scheme-handler/http;",
+         "text/html=skyvarna-html-editor.desktop\n"
+         "x-scheme-handler/http=skyvarna-test-browser.desktop\n",
+         entryFile()},
+        {"nothing chosen", kWebLinkTypes, "", entryFile()},
+        {"no browser", nullptr, "text/html=skyvarna-html-editor.desktop\n", editorFile()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shape);
+        fs::remove(entryFile());
+        if (c.browserTypes)
+            writeFile(entryFile(), entryText("skyvarna-test-browser %u", c.browserTypes));
+        writeFile(editorFile(), entryText("skyvarna-html-editor %f"));
+        writeFile(mimeapps(), std::string("[Default Applications]\n") + c.defaults);
+        ASSERT_TRUE(desktop().indexEntries());
+        EXPECT_EQ(entryOnceSettled(c.entry.string()), c.entry.string());
+    }
 }
 
-TEST_F(DesktopBrowser, GivesNoCommandForAProgramThatIsNotThere)
-{
-    installBrowser("\"" + (desktop().root() / "gone" / "browser").string() + "\" %u");
-    EXPECT_EQ(commandOnceSettled(""), "");
-    installBrowser("skyvarna-no-such-browser %u");
-    EXPECT_EQ(commandOnceSettled(""), "");
-}
-
-// Its file could not be cut out of the command again. The entry before it stays, so
-// that only the quoted one gives no command.
-TEST_F(DesktopBrowser, GivesNoCommandForAnEntryWithAQuoteInItsFileName)
-{
-    writeFile(desktop().root() / "data/applications/skyvarna\"quoted.desktop",
-              entryText(defaultExec()));
-    writeFile(desktop().root() / "config/mimeapps.list",
-              "[Default Applications]\ntext/html=skyvarna\"quoted.desktop\n");
-    EXPECT_EQ(commandOnceSettled(""), "");
-}
-
-TEST_F(DesktopBrowser, StartsNothingWithoutADefaultForHtml)
+TEST_F(DesktopBrowser, WithoutAnyBrowserNothingStartsAndNothingIsWritten)
 {
     removeBrowser();
-    ASSERT_EQ(commandOnceSettled(""), "");
-    OpenInBrowser("www.example.org/none");
+    ASSERT_EQ(entryOnceSettled(""), "");
+    const auto before = filesUnder(desktop().root());
+    EXPECT_EQ(OpenInBrowser("http://www.example.org/none"), LinkOutcome::NoBrowser);
+    EXPECT_EQ(filesUnder(desktop().root()), before);
 
     // Only a later start shows that the first one made none.
     installBrowser(defaultExec());
-    ASSERT_EQ(commandOnceSettled(defaultCommand()), defaultCommand());
-    OpenInBrowser("www.example.org/after");
-    const std::vector<Arguments> expected = {{browser(), "--new-window", "www.example.org/after"}};
+    ASSERT_EQ(entryOnceSettled(entryFile().string()), entryFile().string());
+    EXPECT_EQ(OpenInBrowser("http://www.example.org/after"), LinkOutcome::Opened);
+    const std::vector<Arguments> expected = {
+        {browser(), "--new-window", "http://www.example.org/after"}};
     EXPECT_EQ(argumentsOf(desktop().runsOnceThereAre(1)), expected);
+}
+
+// The desktop passes over an entry whose program is not there.
+TEST_F(DesktopBrowser, AnEntryWhoseProgramIsMissingIsNoBrowser)
+{
+    installBrowser("\"" + (desktop().root() / "gone" / "browser").string() + "\" %u");
+    EXPECT_EQ(entryOnceSettled(""), "");
+    installBrowser("skyvarna-no-such-browser %u");
+    EXPECT_EQ(entryOnceSettled(""), "");
+    EXPECT_EQ(OpenInBrowser("http://www.example.org/"), LinkOutcome::NoBrowser);
+}
+
+TEST_F(DesktopBrowser, AnEntryWithAQuoteInItsFileNameOpensLikeAnyOther)
+{
+    const fs::path quoted = applications() / "skyvarna\"quoted.desktop";
+    writeFile(quoted, entryText(defaultExec()));
+    writeFile(mimeapps(), "[Default Applications]\ntext/html=skyvarna\"quoted.desktop\n");
+    ASSERT_EQ(entryOnceSettled(quoted.string()), quoted.string());
+    EXPECT_EQ(OpenInBrowser("http://www.example.org/q"), LinkOutcome::Opened);
+    EXPECT_EQ(desktop().runsOnceThereAre(1).size(), 1u);
 }
 
 // Each entry is started on an address of its own; those that cannot start must not.
@@ -162,7 +205,10 @@ TEST_F(DesktopBrowser, StartsTheCommandLineTheEntrysExecLineMakes)
     const fs::path entries = desktop().root() / "entries";
     fs::create_directories(entries);
     writeFile(desktop().root() / "not a program", "#!/bin/sh\n");
-    const std::string test = bin() + "/skyvarna-test-browser";
+    const fs::path broken = desktop().root() / "broken interpreter";
+    writeFile(broken, "#!/skyvarna/no/such/interpreter\n");
+    fs::permissions(broken, fs::perms::owner_all);
+    const std::string test = "skyvarna-test-browser";
     // Stands for each case's own address.
     constexpr std::string_view kAddress = "<address>";
     struct Case
@@ -178,7 +224,7 @@ TEST_F(DesktopBrowser, StartsTheCommandLineTheEntrysExecLineMakes)
         {"flatpak",
          entryText("flatpak run --branch=stable --arch=x86_64 --command=firefox "
                    "--file-forwarding org.mozilla.firefox @@u %u @@"),
-         {bin() + "/flatpak", "run", "--branch=stable", "--arch=x86_64", "--command=firefox",
+         {"flatpak", "run", "--branch=stable", "--arch=x86_64", "--command=firefox",
           "--file-forwarding", "org.mozilla.firefox", "@@u", "<address>", "@@"}},
         {"a wrapper that sets a variable",
          entryText("env MOZ_ENABLE_WAYLAND=1 skyvarna-test-browser %u"),
@@ -197,7 +243,7 @@ TEST_F(DesktopBrowser, StartsTheCommandLineTheEntrysExecLineMakes)
           (entries / "the other field codes.desktop").string(), "100%"}},
         {"escapes in quotes",
          entryText('"' + browser() + R"(" "a \\"b\\" \\\\ \\$HOME \\`x\\` %u" %u)"),
-         {browser(), R"(a "b" \ $HOME `x` %u)", "<address>"}},
+         {browser(), R"(a "b" \ $HOME `x` '<address>')"}},
         {"a program that is not there", entryText("skyvarna-no-such-browser %u"), {}},
         {"a path that is not there",
          entryText('"' + (desktop().root() / "gone" / "browser").string() + "\" %u"),
@@ -206,7 +252,16 @@ TEST_F(DesktopBrowser, StartsTheCommandLineTheEntrysExecLineMakes)
          entryText('"' + (desktop().root() / "not a program").string() + "\" %u"),
          {}},
         {"an unclosed quote", entryText('"' + browser() + " %u"), {}},
-        {"an unknown field code", entryText("skyvarna-test-browser %x"), {}},
+        {"an unknown field code", entryText("skyvarna-test-browser %x"), {test, "<address>"}},
+        {"a launcher script in single quotes",
+         entryText("sh -c 'exec skyvarna-test-browser --new-tab \"$1\"' sh %u"),
+         {test, "--new-tab", "<address>"}},
+        {"a text-mode browser, in a terminal",
+         entryText("skyvarna-test-browser %u") + "Terminal=true\n",
+         {bin() + "/gnome-terminal", "--", test, "<address>"}},
+        {"a program whose interpreter is not there",
+         entryText('"' + broken.string() + "\" %u"),
+         {}},
         {"the address as the program", entryText("%u"), {}},
         {"no Exec line", "[Desktop Entry]\nType=Application\nName=Test Browser\n", {}},
         {"no desktop entry", "skyvarna-test-browser %u\n", {}},
@@ -217,8 +272,9 @@ TEST_F(DesktopBrowser, StartsTheCommandLineTheEntrysExecLineMakes)
         SCOPED_TRACE(c.shape);
         const fs::path entry = entries / (std::string(c.shape) + ".desktop");
         writeFile(entry, c.text);
-        const std::string address = "www.example.org/" + std::to_string(number);
-        systemBrowserPlatform().startProgram(entry.string(), address);
+        const std::string address = "http://www.example.org/" + std::to_string(number);
+        EXPECT_EQ(startDesktopEntry(entry.string(), address),
+                  c.arguments.empty() ? LinkOutcome::BrowserFailed : LinkOutcome::Opened);
         if (c.arguments.empty())
             continue;
         Arguments arguments = c.arguments;
@@ -255,8 +311,9 @@ TEST_F(DesktopBrowser, RunsTheBrowserInTheEntrysFolder)
         const fs::path entry = entries / (std::string(c.shape) + ".desktop");
         writeFile(entry, entryText("skyvarna-test-browser") +
                              (c.path.empty() ? "" : "Path=" + c.path + "\n"));
-        const std::string address = "www.example.org/" + std::to_string(number);
-        systemBrowserPlatform().startProgram(entry.string(), address);
+        const std::string address = "http://www.example.org/" + std::to_string(number);
+        EXPECT_EQ(startDesktopEntry(entry.string(), address),
+                  c.folder.empty() ? LinkOutcome::BrowserFailed : LinkOutcome::Opened);
         if (!c.folder.empty())
             expected.emplace_back(address, c.folder);
     }
@@ -270,7 +327,8 @@ TEST_F(DesktopBrowser, RunsTheBrowserInTheEntrysFolder)
 TEST_F(DesktopBrowser, StartedProgramRunsOnItsOwn)
 {
     desktop().holdRuns();
-    systemBrowserPlatform().startProgram(entryFile().string(), "www.example.org");
+    EXPECT_EQ(startDesktopEntry(entryFile().string(), "http://www.example.org"),
+              LinkOutcome::Opened);
     // Back before the program ends, with no child kept and none left to reap.
     EXPECT_TRUE(hasNoChildProcess());
     ASSERT_EQ(desktop().runsOnceThereAre(1).size(), 1u);
@@ -290,17 +348,45 @@ TEST_F(DesktopBrowser, StartedProgramRunsOnItsOwn)
     EXPECT_EQ(readFile(end), "released\n");
 }
 
+// The exec's own failure comes back from the child; the program is not waited for.
+TEST_F(DesktopBrowser, TellsWhetherTheProgramStarted)
+{
+    struct Case
+    {
+        const char* shape;
+        std::string program;
+        std::string folder;
+        bool starts;
+    };
+    const Case cases[] = {
+        {"a program", browser(), "", true},
+        {"a program in a folder", browser(), desktop().root().string(), true},
+        {"no such program", (desktop().root() / "gone").string(), "", false},
+        {"a folder for a program", desktop().root().string(), "", false},
+        {"no such folder to run in", browser(), (desktop().root() / "gone").string(), false},
+    };
+    std::size_t started = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shape);
+        EXPECT_EQ(startDetached(c.program, {"web browser", "http://www.example.org"}, c.folder),
+                  c.starts);
+        started += c.starts ? 1 : 0;
+        EXPECT_TRUE(hasNoChildProcess());
+    }
+    EXPECT_EQ(desktop().runsOnceThereAre(started).size(), started);
+}
+
 TEST_F(DesktopBrowser, AnEmptyProgramPathStartsNothing)
 {
     // The count sees a start.
     const int before = forksMade();
-    startDetached({browser(), "www.example.org"});
+    EXPECT_TRUE(startDetached(browser(), {browser(), "http://www.example.org"}));
     ASSERT_EQ(forksMade(), before + 1);
 
     // No process is made at all, not even one that fails at once.
-    systemBrowserPlatform().startProgram("", "www.example.org");
-    startDetached({"", "www.example.org"});
-    startDetached({});
+    EXPECT_EQ(startDesktopEntry("", "http://www.example.org"), LinkOutcome::BrowserFailed);
+    EXPECT_FALSE(startDetached("", {"web browser", "http://www.example.org"}));
+    EXPECT_FALSE(startDetached(browser(), {}));
     EXPECT_EQ(forksMade(), before + 1);
     EXPECT_TRUE(hasNoChildProcess());
     // The one start ends here, so that it records nothing into another test.

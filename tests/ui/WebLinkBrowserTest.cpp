@@ -1,0 +1,132 @@
+// The windows' links through the real launcher to a browser of a desktop of the test's
+// own: the user's choice for web links is one recording program, the choice for HTML
+// files another. Every link opens the first, with its scheme; without any browser the
+// window says so.
+#include "platform/OpenInBrowser.h"
+#include "tests/platform/RecordingDesktop.h"
+#include "tests/support/LookupFixture.h"
+#include "tests/ui/MessageBoxCatcher.h"
+#include "tests/ui/WindowSystemInput.h"
+#include "ui/Fonts.h"
+#include "ui/LinkFailureBox.h"
+#include "ui/SkyvarnaApplication.h"
+#include "ui/Unit1.h"
+#include "ui/Unit25.h"
+
+#include <QAbstractItemView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace skyvarna {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Arguments;
+using testing::RecordingDesktop;
+using testing::writeFile;
+
+class WebLinksInTheBrowser : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        desktop().clearRuns();
+        writeFile(browserEntry(), "[Desktop Entry]\nType=Application\nName=Web Browser\n"
+                                  "Exec=skyvarna-test-browser --new-tab %u\n"
+                                  "MimeType=x-scheme-handler/https;x-scheme-handler/http;\n");
+        writeFile(applications() / "skyvarna-html-editor.desktop",
+                  "[Desktop Entry]\nType=Application\nName=HTML Editor\n"
+                  "Exec=skyvarna-html-editor %f\nMimeType=text/html;\n");
+        writeFile(desktop().root() / "config/mimeapps.list",
+                  "[Default Applications]\ntext/html=skyvarna-html-editor.desktop\n"
+                  "x-scheme-handler/https=skyvarna-test-browser.desktop\n");
+        ASSERT_TRUE(desktop().indexEntries());
+        ASSERT_EQ(desktop().webBrowserEntryOnceSettled(browserEntry().string()),
+                  browserEntry().string());
+    }
+
+    static const RecordingDesktop& desktop() { return RecordingDesktop::get(); }
+    static fs::path applications() { return desktop().applications(); }
+    static fs::path browserEntry() { return applications() / "skyvarna-test-browser.desktop"; }
+
+    template <class Widget> static Widget& child(QWidget& window, const char* name)
+    {
+        auto* widget = window.findChild<Widget*>(QString::fromLatin1(name));
+        if (!widget)
+            throw std::runtime_error(std::string("no control ") + name);
+        return *widget;
+    }
+
+    TAirportForm lookup{{fixture::codeTable(), fixture::nameTable(), fixture::airlineTable()},
+                        &OpenInBrowser};
+};
+
+TEST_F(WebLinksInTheBrowser, EveryLinkOpensTheWebLinkChoiceWithItsScheme)
+{
+    lookup.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&lookup));
+    QTest::mouseClick(&child<QPushButton>(lookup, "Button4"), Qt::LeftButton);
+    QTest::mouseClick(&child<QPushButton>(lookup, "Button5"), Qt::LeftButton);
+    auto& list = child<QAbstractItemView>(lookup, "ListBox1");
+    fixture::doubleClick(*list.viewport(), list.visualRect(list.model()->index(3, 0)).center());
+    for (const char* banner : {"Image4", "Image5", "Image6"})
+        QTest::mouseClick(&child<QWidget>(lookup, banner), Qt::LeftButton, {}, QPoint(20, 20));
+    TForm1 about(&OpenInBrowser);
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    QTest::mouseClick(&child<QToolButton>(about, "SpeedButton1"), Qt::LeftButton);
+    QTest::mouseDClick(about.windowHandle(), Qt::LeftButton, {},
+                       child<QLabel>(about, "Image1").mapTo(&about, QPoint(40, 40)));
+
+    std::vector<Arguments> expected;
+    for (const char* address :
+         {"http://www.airalps.at", "http://airtwo.example/", "http://www.hullway.example",
+          "http://www.keelnet.example", "http://www.tolvane.example", "http://www.tolvane.example",
+          "http://www.tolvane.example"})
+        expected.push_back({"skyvarna-test-browser", "--new-tab", address});
+    std::vector<Arguments> runs;
+    for (const testing::Run& run : desktop().runsOnceThereAre(expected.size()))
+        runs.push_back(run.arguments);
+    std::sort(expected.begin(), expected.end());
+    std::sort(runs.begin(), runs.end());
+    EXPECT_EQ(runs, expected);
+}
+
+TEST_F(WebLinksInTheBrowser, WithoutABrowserTheWindowSaysSoAndGoesOn)
+{
+    fs::remove_all(applications());
+    fs::create_directories(applications());
+    fs::remove(desktop().root() / "config/mimeapps.list");
+    ASSERT_EQ(desktop().webBrowserEntryOnceSettled(""), "");
+    lookup.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&lookup));
+    QTest::mouseClick(&child<QPushButton>(lookup, "Button4"), Qt::LeftButton);
+    fixture::MessageBoxCatcher catcher;
+    catcher.arm();
+    QTest::mouseClick(&child<QPushButton>(lookup, "Button5"), Qt::LeftButton);
+    EXPECT_EQ(catcher.over, &lookup);
+    EXPECT_EQ(catcher.text, linkFailureText("http://www.airalps.at", LinkOutcome::NoBrowser));
+    EXPECT_TRUE(lookup.isVisible());
+    EXPECT_TRUE(desktop().runsOnceThereAre(0).empty());
+}
+
+} // namespace
+} // namespace skyvarna
+
+// The desktop's folders are set before anything reads them, the application's start-up
+// included.
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
+    skyvarna::testing::RecordingDesktop::get();
+    skyvarna::SkyvarnaApplication application(argc, argv);
+    skyvarna::useWindowFonts();
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,36 @@
+// The message box of a web link that no browser opened.
+#include "ui/LinkFailureBox.h"
+
+#include "ui/Windows1251.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QWidget>
+
+namespace skyvarna {
+
+QString linkFailureText(const std::string& address, LinkOutcome outcome)
+{
+    const QString shown = fromWindows1251(address);
+    if (outcome == LinkOutcome::NoBrowser)
+        return QStringLiteral("No web browser could be started for %1. Choose a default web "
+                              "browser in your system's settings.")
+            .arg(shown);
+    return QStringLiteral("The web browser chosen for web links could not be started for %1. "
+                          "Check that it is installed, or choose another default web browser "
+                          "in your system's settings.")
+        .arg(shown);
+}
+
+OpenAddress reportingFailures(OpenAddress open, QWidget& window)
+{
+    return [open = std::move(open), &window](const std::string& address) {
+        const LinkOutcome outcome = open(address);
+        if (outcome != LinkOutcome::Opened)
+            QMessageBox::warning(&window, QGuiApplication::applicationName(),
+                                 linkFailureText(address, outcome));
+        return outcome;
+    };
+}
+
+} // namespace skyvarna
