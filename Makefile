@@ -157,9 +157,12 @@ WINDOWS_QT_PREFIX := $(WINDOWS_BUILD)/qt-prefix.txt
 WINE_PREFIX := $(abspath $(BUILD)/wine-prefix)
 # qt6-base-dev gives moc, rcc and uic to the cross build, dpkg-dev unpacks Qt's source,
 # nsis makes the installer; xvfb and xauth give Wine a display, xdotool types into the
-# program's window and xclip reads what it copies.
+# program's window and xclip reads what it copies; imagemagick takes the window's picture,
+# which tesseract-ocr reads back, and icoutils lists the icon's pictures and the exe's
+# resources.
 WINDOWS_PACKAGES := cmake ninja-build g++-mingw-w64-x86-64-posix wine wine64 googletest \
-                    qt6-base-dev dpkg-dev fonts-wine nsis xvfb xauth xdotool xclip unzip
+                    qt6-base-dev dpkg-dev fonts-wine nsis xvfb xauth xdotool xclip unzip \
+                    python3 imagemagick tesseract-ocr tesseract-ocr-eng icoutils
 WINE_ENV := env -u DISPLAY -u WAYLAND_DISPLAY WINEPREFIX=$(WINE_PREFIX) WINEDEBUG=-all
 
 deps-windows:
@@ -173,8 +176,12 @@ $(WINDOWS_GTEST)/lib/cmake/GTest/GTestConfig.cmake: | deps-windows
 
 # Configured every time, which takes seconds: the Qt step is quick once Qt is in the
 # cache, and the build follows the prefix that it names.
+# A build folder configured against another Qt (its flags changed) is configured afresh:
+# CMake keeps the Qt it found first.
 windows: deps-windows $(WINDOWS_GTEST)/lib/cmake/GTest/GTestConfig.cmake
 	cmake/windows/build-qt.sh $(WINDOWS_QT_PREFIX) $(JOBS)
+	grep -qsx "Qt6_DIR:PATH=$$(cat $(WINDOWS_QT_PREFIX))/lib/cmake/Qt6" $(WINDOWS_BUILD)/CMakeCache.txt || \
+	    rm -f $(WINDOWS_BUILD)/CMakeCache.txt
 	cmake --preset windows -B $(WINDOWS_BUILD) -DSKYVARNA_QT_PREFIX=$$(cat $(WINDOWS_QT_PREFIX)) \
 	    -DGTest_DIR=$(WINDOWS_GTEST)/lib/cmake/GTest -DSKYVARNA_WINEPREFIX=$(WINE_PREFIX)
 	cmake --build $(WINDOWS_BUILD) --parallel $(JOBS)
@@ -185,14 +192,18 @@ $(WINE_PREFIX)/system.reg: | deps-windows
 	$(WINE_ENV) WINEDLLOVERRIDES="mscoree,mshtml=" wine wineboot --init </dev/null
 	$(WINE_ENV) wineserver -w
 
-# One test at a time: the registry tests share the prefix's HTML association, and the
-# windows share the display. Wine's own services are started first, away from ctest's
-# output: started by a test they would hold its output open, and so the test, until
-# they shut down seconds later. The server is ended with the run, so that nothing of it
-# stays behind; a hung Wine fails its test after two minutes.
+# One test at a time: the windows share the display. Wine's own services are started
+# first, away from ctest's output: started by a test they would hold its output open,
+# and so the test, until they shut down seconds later. Each test has its own time limit
+# (two minutes for a case under Wine, more for the package tests, tests/windows), and the
+# tests that change a prefix work in a copy of their own. The server stays 30 seconds
+# after its last program and is ended with the run, whether the run ends, fails or is
+# stopped (TERM, INT), so that nothing of it stays behind.
 test-windows: windows $(WINE_PREFIX)/system.reg
-	xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" sh -c ' \
-	    $(WINE_ENV) wineserver -p </dev/null >/dev/null 2>&1; \
+	xvfb-run --auto-servernum --server-args="-screen 0 2400x1800x24" sh -c ' \
 	    trap "$(WINE_ENV) wineserver -k" EXIT; \
+	    trap "exit 143" TERM; \
+	    trap "exit 130" INT; \
+	    $(WINE_ENV) wineserver -p30 </dev/null >/dev/null 2>&1; \
 	    $(WINE_ENV) wine cmd /c exit </dev/null >/dev/null 2>&1; \
-	    ctest --test-dir $(WINDOWS_BUILD) --output-on-failure --timeout 120 </dev/null'
+	    ctest --test-dir $(WINDOWS_BUILD) --output-on-failure </dev/null'

@@ -3,7 +3,8 @@
 # One test executable per library, registered with CTest test by test, compiled as unity
 # builds where SKYVARNA_UNITY_TESTS asks for it (see below). GUI tests run
 # on Qt's offscreen platform, whoever starts them, and cross-built for Windows on the
-# Windows platform, under Wine on the X display the run names; in a sanitizer build every
+# Windows platform, Qt's default there, under Wine on the X display the run names (Wine
+# hands no QT_ variable to a Windows program); in a sanitizer build every
 # test also carries the sanitizers' runtime options. LEAVE_OUT names tests (gtest's
 # patterns, joined by ':') that this build does not register. RUN_UNDER runs each test,
 # and the listing of the tests, as arguments of that command (a session bus of its own).
@@ -34,18 +35,21 @@ function(skyvarna_add_test name)
             $<$<BOOL:${ARG_GUI}>:SKYVARNA_QT_TEST>)
     endif()
     set(environment "")
-    if(ARG_GUI AND WIN32)
-        set(environment "QT_QPA_PLATFORM=windows")
-    elseif(ARG_GUI)
+    if(ARG_GUI AND NOT WIN32)
         set(environment "QT_QPA_PLATFORM=offscreen")
     endif()
     # Listing the tests may take a while where each run starts an emulator (Wine). A test
-    # that hangs fails after TIMEOUT seconds instead of holding up the whole run;
+    # that hangs fails after TIMEOUT seconds instead of holding up the whole run: two
+    # minutes for a case under Wine, five elsewhere, where a sanitizer build is slow;
     # ENVIRONMENT stays last, as an empty value is dropped from the list.
+    set(timeout 300)
+    if(CMAKE_CROSSCOMPILING_EMULATOR)
+        set(timeout 120)
+    endif()
     set(filter "")
     if(ARG_LEAVE_OUT)
         set(filter TEST_FILTER "-${ARG_LEAVE_OUT}")
     endif()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 ${filter}
-                         PROPERTIES TIMEOUT 300 ENVIRONMENT "${environment}")
+                         PROPERTIES TIMEOUT ${timeout} ENVIRONMENT "${environment}")
 endfunction()

@@ -11,16 +11,27 @@ ui/pictures/, which the build embeds uncompressed as Qt resources: the program s
 without decoding and without loading Qt's image plugins. Each picture is drawn twice:
 NAME.ppm at its own size and NAME@2x.ppm at twice that size, for screens of twice the
 density, its text set at twice the size rather than enlarged. The 1x icon is also
-written as a PNG file, which the desktop entry installs. The output depends only on this script and the fonts, so a
-second run writes the same bytes.
+written as a PNG file, which the desktop entry installs, the icon is drawn at every
+size Windows shows into packaging/windows/Skyvarna.ico, and the installer's side picture,
+the icon on the same sky, into packaging/windows/installer.bmp. The output depends only on this
+script and the fonts, so a second run writes the same bytes.
 """
 
+import io
 import math
+import struct
 from pathlib import Path
 
 from PIL import Image, ImageDraw, ImageFont
 
-OUT = Path(__file__).resolve().parent.parent / "ui" / "pictures"
+ROOT = Path(__file__).resolve().parent.parent
+OUT = ROOT / "ui" / "pictures"
+WINDOWS_ICON = ROOT / "packaging" / "windows" / "Skyvarna.ico"
+# The installer's welcome and finish pages show this at their left, 164 x 314 pixels.
+INSTALLER_PICTURE = ROOT / "packaging" / "windows" / "installer.bmp"
+# The sizes Windows picks from: the small icons of lists and title bars at 100 to 200 %,
+# the taskbar's and the desktop's, and Explorer's largest view.
+WINDOWS_ICON_SIZES = (16, 20, 24, 32, 40, 48, 64, 256)
 FONTS = Path("/usr/share/fonts/truetype/dejavu")
 
 # Shapes are drawn this many times larger and scaled down, which smooths their edges;
@@ -59,7 +70,7 @@ class Canvas:
 
     def __init__(self, size, top, bottom=None, factor=1):
         self.factor = factor
-        self.size = (size[0] * factor, size[1] * factor)
+        self.size = (round(size[0] * factor), round(size[1] * factor))
         large = (self.size[0] * SCALE, self.size[1] * SCALE)
         self.large = vertical_gradient(large, top, bottom or top)
         self.shapes = ImageDraw.Draw(self.large)
@@ -194,8 +205,9 @@ def draw_seavox_about(factor):
     c.save("seavox-about")
 
 
-def draw_icon(factor):
-    """Skyvarna: an airliner climbing over a runway, on a sky-blue tile."""
+def draw_icon(factor, save=True):
+    """Skyvarna: an airliner climbing over a runway, on a sky-blue tile; at a factor
+    that is not whole, the same tile drawn for a side of 48 x factor pixels."""
     c = Canvas((48, 48), (70, 150, 225), (20, 80, 160), factor=factor)
     d = c.shapes
     # Runway in perspective along the bottom, with its centre line.
@@ -223,7 +235,50 @@ def draw_icon(factor):
     d.polygon(shape([(-17, -1), (-13, -1), (-18, -7), (-20, -7)]), fill=white)
     d.polygon(shape([(-17, 1), (-13, 1), (-18, 7), (-20, 7)]), fill=white)
     c.finish_shapes()
-    c.save("skyvarna-icon", png=factor == 1)
+    if save:
+        c.save("skyvarna-icon", png=factor == 1)
+    return c.image
+
+
+def icon_entry(image):
+    """One picture of a Windows icon file: PNG-coded at 256 pixels, as Windows stores its
+    large icons; below, a 32-bit bitmap (rows bottom up, blue first) followed by the
+    all-clear 1-bit mask, which every version of Windows and Wine draw alike."""
+    side = image.width
+    if side >= 256:
+        data = io.BytesIO()
+        image.convert("RGBA").save(data, format="PNG", optimize=True)
+        return data.getvalue()
+    pixels = image.convert("RGBA").tobytes("raw", "BGRA")
+    stride = side * 4
+    rows = b"".join(pixels[y * stride:(y + 1) * stride] for y in reversed(range(side)))
+    mask_stride = (side + 31) // 32 * 4
+    header = struct.pack("<IiiHHIIiiII", 40, side, 2 * side, 1, 32, 0,
+                         len(rows) + mask_stride * side, 0, 0, 0, 0)
+    return header + rows + bytes(mask_stride * side)
+
+
+def save_windows_icon():
+    entries = [icon_entry(draw_icon(side / 48, save=False)) for side in WINDOWS_ICON_SIZES]
+    offset = 6 + 16 * len(entries)
+    directory = struct.pack("<HHH", 0, 1, len(entries))
+    for side, entry in zip(WINDOWS_ICON_SIZES, entries):
+        # A side of 256 is written as 0.
+        directory += struct.pack("<BBBBHHII", side % 256, side % 256, 0, 0, 1, 32,
+                                 len(entry), offset)
+        offset += len(entry)
+    WINDOWS_ICON.write_bytes(directory + b"".join(entries))
+
+
+def draw_installer_picture():
+    c = Canvas((164, 314), (70, 150, 225), (20, 80, 160))
+    c.finish_shapes()
+    icon = draw_icon(2, save=False)
+    c.image.paste(icon, ((164 - icon.width) // 2, 40))
+    c.centred_text(82, 150, "Skyvarna", BOLD, 22, (255, 255, 255))
+    c.centred_text(82, 182, "airport abbreviations", SANS, 11, (220, 235, 250))
+    c.centred_text(82, 290, "Tolvane Solutions", CONDENSED_BOLD, 10, (200, 220, 245))
+    c.image.convert("RGB").save(INSTALLER_PICTURE, format="BMP")
 
 
 def main():
@@ -234,6 +289,8 @@ def main():
         draw_seavox_banner(factor)
         draw_seavox_about(factor)
         draw_icon(factor)
+    save_windows_icon()
+    draw_installer_picture()
 
 
 if __name__ == "__main__":

@@ -14,21 +14,28 @@ jobs=${2:-$(nproc)}
 toolchain=$here/../MinGW64Compilers.cmake
 
 # The modules the program uses (Core, Gui, Widgets, Test), the Windows platform plugin and
-# the Windows styles, and nothing else. GDI draws the text (no DirectWrite, no Direct2D);
+# the Windows styles, and nothing else. FreeType (Qt's own copy) draws the text, as on
+# Linux: the built-in faces then look the same at every scale and whatever the system's
+# smoothing setting, which GDI's engine draws them without (no DirectWrite, no Direct2D);
 # the source package lacks the tablet library, so tablet events are off.
 flags=(
     -release -nomake tests -nomake examples
-    -no-opengl -no-dbus -no-icu -no-zstd -no-freetype -no-libjpeg -no-gif -no-ico
+    -no-opengl -no-dbus -no-icu -no-zstd -no-libjpeg -no-gif -no-ico
     -no-direct2d -no-feature-directwrite3 -no-feature-tabletevent
     -no-feature-sql -no-feature-network -no-feature-xml -no-feature-printsupport
     -no-feature-concurrent -no-feature-androiddeployqt
-    -qt-zlib -qt-libpng -qt-pcre -qt-harfbuzz
+    -qt-zlib -qt-libpng -qt-pcre -qt-harfbuzz -qt-freetype
 )
 
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 upstream=${version%%+*}
 compiler=$(x86_64-w64-mingw32-g++-posix -dumpfullversion)
-key=$(printf '%s\n' "$version" "$compiler" "${flags[@]}" | cat - "$toolchain" | sha256sum | cut -c1-12)
+# Stripping at the install writes a time into each DLL's header unless SOURCE_DATE_EPOCH
+# names one: 0, as the linker leaves it (MinGW64Compilers.cmake), so that every build of
+# Qt with these flags gives the same DLLs.
+install_env=SOURCE_DATE_EPOCH=0
+key=$(printf '%s\n' "$version" "$compiler" "${flags[@]}" "$install_env" | cat - "$toolchain" |
+    sha256sum | cut -c1-12)
 cache=${SKYVARNA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/skyvarna}
 prefix=$cache/qt-$upstream-mingw64-$key
 mkdir -p "$cache"
@@ -67,7 +74,7 @@ nice "../$src/configure" -prefix "$prefix" -qt-host-path /usr "${flags[@]}" -- \
     -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 nice cmake --build . --parallel "$jobs"
-cmake --install . --strip
+env "$install_env" cmake --install . --strip
 touch "$prefix/.complete"
 cd "$cache"
 rm -rf "$work"

@@ -2,8 +2,6 @@
 // drawn, and a detail line that stays bold at every scale.
 #include "ui/looks/Fonts.h"
 
-#include "tests/ui/WindowFace.h"
-
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
@@ -18,16 +16,18 @@ struct FontCase
     const char* use;
     QFont font;
     const char* family;
-    int pixels; // as the font database reports it
+    // As the font database reports it; 0 for the bitmap face, whose size the databases
+    // report in their own ways: fontconfig its 13-pixel strike, in which the 11-pixel
+    // characters stand as on Windows, Qt's FreeType database on Windows the size asked
+    // for. Both draw the strike (TheWindowFaceAt1xIsDrawnFromItsBitmapStrike).
+    int pixels;
     bool bold;
 };
 
 std::vector<FontCase> fontCases()
 {
     return {
-        // A bitmap font: its 11-pixel characters stand in a 13-pixel cell, as on Windows.
-        kBitmapFaceBuiltIn ? FontCase{"window at 1x", windowFont(1.0), "MS Sans Serif", 13, false}
-                           : FontCase{"window at 1x", windowFont(1.0), "Tahoma", 11, false},
+        {"window at 1x", windowFont(1.0), "MS Sans Serif", 0, false},
         {"window at 1.25x", windowFont(1.25), "Tahoma", 11, false},
         {"window at 2x", windowFont(2.0), "Tahoma", 11, false},
         {"control", controlFont(), "Tahoma", 11, false},
@@ -42,7 +42,9 @@ TEST(Fonts, ResolveToTheBuiltInFacesWithTheirPixelSizes)
         SCOPED_TRACE(c.use);
         const QFontInfo info(c.font);
         EXPECT_EQ(info.family(), QString::fromLatin1(c.family));
-        EXPECT_EQ(info.pixelSize(), c.pixels);
+        if (c.pixels != 0) {
+            EXPECT_EQ(info.pixelSize(), c.pixels);
+        }
         EXPECT_EQ(info.bold(), c.bold);
     }
 }
@@ -58,18 +60,14 @@ TEST(Fonts, TheBuiltInFacesAreAddedWithoutAnyInstalledFont)
         font.setFamily(QString::fromLatin1(family));
         EXPECT_NE(QFontInfo(font).family(), QString::fromLatin1(family)) << "removed";
     }
-    EXPECT_EQ(loadWindowFonts(), kBitmapFaceBuiltIn ? 2 : 1);
-    EXPECT_EQ(QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif")), kBitmapFaceBuiltIn);
+    EXPECT_EQ(loadWindowFonts(), 2);
+    EXPECT_TRUE(QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif")));
     EXPECT_TRUE(QFontDatabase::hasFamily(QStringLiteral("Tahoma")));
-    if (kBitmapFaceBuiltIn) {
-        EXPECT_FALSE(QFontDatabase::isSmoothlyScalable(QStringLiteral("MS Sans Serif")))
-            << "the window face at 1x is a bitmap face";
-    }
     EXPECT_TRUE(QFontDatabase::isSmoothlyScalable(QStringLiteral("Tahoma")));
 }
 
-/// How many pixels `font` inks when `text` is drawn at `ratio` device pixels a pixel.
-int inkedPixels(const QFont& font, const QString& text, qreal ratio)
+/// `text` in black on white in `font`, at `ratio` device pixels a pixel.
+QImage drawn(const QFont& font, const QString& text, qreal ratio)
 {
     QImage image(QSize(400, 40) * ratio, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
@@ -79,11 +77,41 @@ int inkedPixels(const QFont& font, const QString& text, qreal ratio)
     painter.setPen(Qt::black);
     painter.drawText(QPointF(4, 28), text);
     painter.end();
+    return image;
+}
+
+/// How many pixels of `image` are in each of its greys: inked (darker than mid-grey),
+/// and neither black nor white.
+struct Greys
+{
     int inked = 0;
+    int between = 0;
+};
+
+Greys greys(const QImage& image)
+{
+    Greys found;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            inked += qGray(image.pixel(x, y)) < 128;
-    return inked;
+        for (int x = 0; x < image.width(); ++x) {
+            const int grey = qGray(image.pixel(x, y));
+            found.inked += grey < 128;
+            found.between += grey != 0 && grey != 255;
+        }
+    return found;
+}
+
+int inkedPixels(const QFont& font, const QString& text, qreal ratio)
+{
+    return greys(drawn(font, text, ratio)).inked;
+}
+
+TEST(Fonts, TheWindowFaceAt1xIsDrawnFromItsBitmapStrike)
+{
+    // A bitmap strike is drawn pixel for pixel, black or white; an outline face is
+    // smoothed at its edges.
+    const Greys strike = greys(drawn(windowFont(1.0), QStringLiteral("Frankfurt, Germany"), 1.0));
+    EXPECT_GT(strike.inked, 100);
+    EXPECT_EQ(strike.between, 0);
 }
 
 TEST(Fonts, TheDetailFontIsBoldAtEveryScale)

@@ -1,7 +1,10 @@
 // Both windows read the same at every screen scale: a known text of each control, drawn
 // at 1x and at a larger scale, reaches as far up and across as the scale says and keeps
 // its share of ink. Each scale is a run of its own of the probe, since the scale is
-// fixed when the application starts.
+// fixed when the application starts. Under Wine the scale is the display's DPI setting,
+// which a run of the probe reads from its prefix as it starts: there the probe runs
+// first, once per scale (tests/windows/scale-test.sh), and the tests read its findings.
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -27,23 +30,10 @@ struct Probe
     std::vector<std::string> clipped; // the controls whose captions do not fit
 };
 
-/// The probe's findings at `factor`, on the test's own platform or on `platform`.
-Probe probe(const QString& factor, const QString& platform = {})
+Probe parsed(const QByteArray& output)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), factor);
-    if (!platform.isEmpty())
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(QStringLiteral(SKYVARNA_SCALE_PROBE), QStringList{});
     Probe found;
-    if (!process.waitForFinished(120000) || process.exitCode() != 0) {
-        ADD_FAILURE() << "the probe failed at " << factor.toStdString();
-        return found;
-    }
-    for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
+    for (const QByteArray& line : output.split('\n')) {
         const QList<QByteArray> fields = line.split(' ');
         if (fields.size() == 6 && fields[0] == "ink")
             found.texts[fields[1].toStdString()] = {fields[2].toDouble(), fields[3].toInt(),
@@ -52,6 +42,35 @@ Probe probe(const QString& factor, const QString& platform = {})
             found.clipped.push_back(fields[1].toStdString());
     }
     return found;
+}
+
+/// The probe's findings at `factor`, on the test's own platform or on `platform`; or,
+/// where SKYVARNA_SCALE_FINDINGS names a folder, as a run at that scale wrote them there,
+/// into <factor>.txt.
+Probe probe(const QString& factor, const QString& platform = {})
+{
+    const QString findings = qEnvironmentVariable("SKYVARNA_SCALE_FINDINGS");
+    if (!findings.isEmpty()) {
+        QFile file(findings + u'/' + factor + QStringLiteral(".txt"));
+        if (!file.open(QIODevice::ReadOnly)) {
+            ADD_FAILURE() << "no findings at " << factor.toStdString();
+            return {};
+        }
+        return parsed(file.readAll());
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), factor);
+    if (!platform.isEmpty())
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QStringLiteral(SKYVARNA_SCALE_PROBE), QStringList{});
+    if (!process.waitForFinished(120000) || process.exitCode() != 0) {
+        ADD_FAILURE() << "the probe failed at " << factor.toStdString();
+        return {};
+    }
+    return parsed(process.readAllStandardOutput());
 }
 
 const Probe& atOneX()

@@ -2,15 +2,15 @@
 # The installer as a user without administrator rights meets it, in a Wine prefix as
 # fresh as a new Windows account: /S installs silently into the user's programs folder,
 # with a Start-menu shortcut and an entry in the installed programs; the installed
-# program, started from drive C: as the shortcut starts it, opens its window; the
-# uninstaller's /S takes all of it away again.
+# program, started from drive C: as the shortcut starts it, opens its window; installed
+# again into another folder (/D=), it leaves one copy, there; the uninstaller's /S takes
+# all of it away again.
 #   installer-test.sh <Skyvarna-...-win64.exe>
 set -eu
 installer=$1
-scratch=$(mktemp -d)
-export WINEPREFIX=$scratch/prefix
 . "$(dirname "$0")/session.sh"
-trap 'wineserver -k 2>/dev/null || true; rm -rf "$scratch"' EXIT
+private_scratch
+export WINEPREFIX=$scratch/prefix
 
 WINEDLLOVERRIDES="mscoree,mshtml=" wine wineboot --init </dev/null >/dev/null 2>&1
 wineserver -w
@@ -25,6 +25,8 @@ key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Skyvarna'
 [ -f "$programs/platforms/qwindows.dll" ] || fail "no platform plugin installed"
 [ -f "$shortcut" ] || fail "no Start-menu shortcut"
 wine reg query "$key" /v UninstallString >/dev/null 2>&1 || fail "no entry in the installed programs"
+wine reg query "$key" /v Publisher 2>/dev/null | tr -d '\r' | grep -q 'REG_SZ *Tolvane Solutions$' ||
+    fail "the installed programs' entry names another publisher"
 
 installed='C:\users\'"$(basename "$user_dir")"'\AppData\Local\Programs\Skyvarna'
 cd "$WINEPREFIX/drive_c"
@@ -33,6 +35,17 @@ window=$(window_titled "$LOOKUP_TITLE") || fail "the installed program opened no
 click_exit "$window"
 expect_clean_exit
 cd "$scratch"
+
+# Installed again elsewhere: the earlier copy goes, and the installed programs' entry
+# names the new folder.
+wine "$installer" /S '/D=C:\Tools\Skyvarna' </dev/null >/dev/null 2>&1 || fail "the second install failed"
+wineserver -w
+[ -f "$WINEPREFIX/drive_c/Tools/Skyvarna/Skyvarna.exe" ] || fail "nothing installed in C:\Tools\Skyvarna"
+[ ! -e "$programs" ] || fail "the second install left the first copy in $programs"
+wine reg query "$key" /v InstallLocation 2>/dev/null | grep -qF 'C:\Tools\Skyvarna' ||
+    fail "the installed programs' entry does not name the new folder"
+programs=$WINEPREFIX/drive_c/Tools/Skyvarna
+installed='C:\Tools\Skyvarna'
 
 # The uninstaller runs on from a copy of itself; the prefix's server ends with it.
 wine "$installed\\Uninstall.exe" /S </dev/null >/dev/null 2>&1 || fail "the silent uninstall failed"

@@ -2,16 +2,15 @@
 # The portable package as a user meets it: unzipped anywhere, Skyvarna.exe starts with
 # nothing but the files beside it, opens the lookup window, finds the row of what is
 # typed, opens an airline's site in the browser the user chose for web links, and
-# "Exit" ends it with code 0.
+# "Exit" ends it with code 0. It runs in a copy of the given prefix, whose web-link
+# associations it replaces.
 #   zip-test.sh <Skyvarna-...-win64.zip> <recording_browser.exe> <Wine prefix>
 set -eu
 zip=$1
 browser=$2
-export WINEPREFIX=$3
 . "$(dirname "$0")/session.sh"
-
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+private_scratch
+use_prefix_copy "$3" zip
 unzip -q "$zip" -d "$scratch"
 exe=$(find "$scratch" -name Skyvarna.exe)
 [ -n "$exe" ] || fail "no Skyvarna.exe in $zip"

@@ -2,6 +2,7 @@
 #include "ui/looks/Fonts.h"
 
 #include "ui/controls/EditBox.h"
+#include "ui/looks/PlatformSetup.h"
 #include "ui/looks/ScreenRatio.h"
 
 #include <QApplication>
@@ -22,20 +23,9 @@ QFont pixelFont(const QString& family, int pixels, QFont::Weight weight = QFont:
     font.setFamily(family);
     font.setPixelSize(pixels);
     font.setWeight(weight);
+    font.setHintingPreference(textHinting());
     return font;
 }
-
-// Windows' font engine draws the regular Tahoma asked for bold as it stands, without
-// emboldening it, so there the second strike makes the bold at every ratio. Windows'
-// font database takes no font of bitmap strikes from memory, so there Tahoma stands in
-// for the bitmap face at every ratio.
-#ifdef Q_OS_WIN
-constexpr bool kStrikeAtEveryRatio = true;
-constexpr bool kBitmapFacesFromMemory = false;
-#else
-constexpr bool kStrikeAtEveryRatio = false;
-constexpr bool kBitmapFacesFromMemory = true;
-#endif
 
 bool addBuiltInFont(const char* name)
 {
@@ -53,8 +43,7 @@ bool addBuiltInFont(const char* name)
 
 int loadWindowFonts()
 {
-    const bool bitmapFaceAdded =
-        kBitmapFacesFromMemory && addBuiltInFont(":/fonts/ms_sans_serif.ttf");
+    const bool bitmapFaceAdded = addBuiltInFont(":/fonts/ms_sans_serif.ttf");
     const bool outlineFaceAdded = addBuiltInFont(":/fonts/tahoma.ttf");
     return int(bitmapFaceAdded) + int(outlineFaceAdded);
 }
@@ -81,9 +70,8 @@ QFont windowFont(qreal devicePixelRatio)
 {
     // The bitmap face holds strikes of 13, 16 and 20 pixels only: at a ratio of 2 its
     // 13-pixel strike would stand in a 26-pixel cell. Tahoma shares its metrics, as an
-    // outline sans takes a bitmap sans's place on a high-density Windows screen, and
-    // wherever the bitmap face could not be added.
-    if (devicePixelRatio == 1.0 && kBitmapFacesFromMemory)
+    // outline sans takes a bitmap sans's place on a high-density Windows screen.
+    if (devicePixelRatio == 1.0)
         return pixelFont(QStringLiteral("MS Sans Serif"), 11);
     return pixelFont(QStringLiteral("Tahoma"), 11);
 }
@@ -119,10 +107,9 @@ void keepBoldHeavy(EditBox& line)
         const qreal ratio = line.devicePixelRatioF();
         QFont font = detailFont();
         if (ratio == 1.0) {
-            // The hinted bold, pixel for pixel as the font draws it; on Windows the same
-            // regular face struck twice a pixel apart.
+            // The hinted bold, pixel for pixel as the font draws it.
             line.setFont(font);
-            line.setSecondStrike(kStrikeAtEveryRatio ? 1.0 : 0.0);
+            line.setSecondStrike(0.0);
             return;
         }
         // The regular face struck twice: its stems grow by the distance between the two

@@ -34,7 +34,7 @@ void showWindowFont(QWidget& window);
 /// The window font, used by the search box and the lists: at a device pixel ratio of 1
 /// "MS Sans Serif", 11 pixels, whose bitmap strike is drawn pixel for pixel; at any other
 /// ratio, which that face cannot be drawn at, and where the font database did not take
-/// the bitmap face (Windows), "Tahoma" of the same size.
+/// the bitmap face, "Tahoma" of the same size.
 QFont windowFont(qreal devicePixelRatio);
 /// The window font for the screens of this run (the highest ratio among them).
 QFont windowFont();
@@ -49,8 +49,7 @@ QFont memoFont();
 /// emboldened Tahoma's 1-pixel stems are hinted to 2 pixels. At other ratios the
 /// emboldened outline grows by a fixed share of the size only, too much at 1.25x and too
 /// little at 2x; there the regular face is struck a second time a little to the right,
-/// as Windows draws a bold that a face lacks. On Windows, whose font engine does not
-/// embolden the face, at 1x too.
+/// as Windows draws a bold that a face lacks.
 void keepBoldHeavy(EditBox& line);
 
 } // namespace skyvarna

@@ -3,32 +3,24 @@
 
 #include "ui/forms/ErrorBox.h"
 #include "ui/looks/Fonts.h"
+#include "ui/looks/PlatformSetup.h"
 #include "ui/looks/ProgramStyle.h"
-
-#include <QStyleFactory>
-
-#ifndef Q_OS_WIN
-#include "ui/looks/FontConfiguration.h"
-#endif
 
 namespace skyvarna {
 
 namespace {
 
-// Runs before QApplication's constructor, which starts Qt's font database. Windows has
-// no fontconfig: there Qt asks the system for its fonts.
-int& withFontConfiguration(int& argc)
+// Runs before QApplication's constructor, which starts Qt's font database.
+int& preparedForQt(int& argc)
 {
-#ifndef Q_OS_WIN
-    useFontConfiguration();
-#endif
+    prepareForQt();
     return argc;
 }
 
 } // namespace
 
 SkyvarnaApplication::SkyvarnaApplication(int& argc, char** argv)
-    : QApplication(withFontConfiguration(argc), argv)
+    : QApplication(preparedForQt(argc), argv)
 {
     // Only the name: a display name would be added to every window's caption.
     setApplicationName(QStringLiteral("Skyvarna"));
@@ -37,12 +29,8 @@ SkyvarnaApplication::SkyvarnaApplication(int& argc, char** argv)
     setDesktopFileName(QStringLiteral(SKYVARNA_APP_ID));
     // Before any widget asks for the style, so that the desktop's style is made only once.
     auto* style = new ProgramStyle;
-#ifdef Q_OS_WIN
-    // Windows' own style lights the row under the mouse pointer and draws the list's
-    // selection in its own colours; Qt's own style, Linux's, draws the windows as they are
-    // laid out there, the selection in the system's highlight colour.
-    style->setBaseStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-#endif
+    if (QStyle* base = makeBaseStyle())
+        style->setBaseStyle(base);
     setStyle(style);
 }
 

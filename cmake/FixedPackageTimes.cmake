@@ -1,0 +1,8 @@
+# Run by CPack after it has installed a package's files and before it packs them
+# (CPACK_PRE_BUILD_SCRIPTS): every file and folder gets the time CPACK_SKYVARNA_EPOCH,
+# for the installer, whose compiler stores each file's own time.
+file(GLOB_RECURSE entries LIST_DIRECTORIES true "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*")
+if(entries)
+    execute_process(COMMAND touch --no-dereference --date=@${CPACK_SKYVARNA_EPOCH} ${entries}
+                    COMMAND_ERROR_IS_FATAL ANY)
+endif()
