@@ -20,7 +20,7 @@ SOURCE_DATE_EPOCH=$epoch cmake -S "$source" -B "$scratch/build" -G Ninja \
     -DSKYVARNA_QT_PREFIX="$(setting SKYVARNA_QT_PREFIX)" \
     -DGTest_DIR="$(setting GTest_DIR)" >"$scratch/log" 2>&1 || { cat "$scratch/log"; fail "configure"; }
 # What the packages hold, and nothing else: no test is built.
-cmake --build "$scratch/build" --target skyvarna runtime_dlls >"$scratch/log" 2>&1 ||
+cmake --build "$scratch/build" --target skyvarna skyvarna-find runtime_dlls >"$scratch/log" 2>&1 ||
     { cat "$scratch/log"; fail "build"; }
 (cd "$scratch/build" && cpack >"$scratch/log" 2>&1) || { cat "$scratch/log"; fail "cpack"; }
 
