@@ -192,18 +192,19 @@ $(WINE_PREFIX)/system.reg: | deps-windows
 	$(WINE_ENV) WINEDLLOVERRIDES="mscoree,mshtml=" wine wineboot --init </dev/null
 	$(WINE_ENV) wineserver -w
 
-# One test at a time: the windows share the display. Wine's own services are started
-# first, away from ctest's output: started by a test they would hold its output open,
-# and so the test, until they shut down seconds later. Each test has its own time limit
-# (two minutes for a case under Wine, more for the package tests, tests/windows), and the
-# tests that change a prefix work in a copy of their own. The server stays 30 seconds
-# after its last program and is ended with the run, whether the run ends, fails or is
-# stopped (TERM, INT), so that nothing of it stays behind.
+# The tests run side by side on WINE_LANES lanes (cmake/windows/wine-lanes.sh): each an
+# X display of Xvfb and copies of the prefixes with a Wine server each, so that no two
+# tests share a window system or a registry; a lane serves one test at a time, and
+# starting Wine, which each test does, takes seconds that mostly wait. The GoogleTest
+# executables run one process per test suite (cmake/GTestSuites.cmake), the other tests
+# beside the lanes. Each test has its own time limit (two minutes for a case under Wine,
+# more for the package tests, tests/windows), and the tests that change a prefix work in
+# a copy of their own. Everything of the lanes ends with the run, whether the run ends,
+# fails or is stopped, so that nothing of it stays behind.
+WINE_LANES ?= 3
+WINE_LANES_DIR := $(abspath $(BUILD)/wine-lanes)
+
 test-windows: windows $(WINE_PREFIX)/system.reg
-	xvfb-run --auto-servernum --server-args="-screen 0 2400x1800x24" sh -c ' \
-	    trap "$(WINE_ENV) wineserver -k" EXIT; \
-	    trap "exit 143" TERM; \
-	    trap "exit 130" INT; \
-	    $(WINE_ENV) wineserver -p30 </dev/null >/dev/null 2>&1; \
-	    $(WINE_ENV) wine cmd /c exit </dev/null >/dev/null 2>&1; \
-	    ctest --test-dir $(WINDOWS_BUILD) --output-on-failure </dev/null'
+	cmake/windows/wine-lanes.sh $(WINE_LANES_DIR) $(WINE_LANES) $(WINE_PREFIX) \
+	    ctest --test-dir $(WINDOWS_BUILD) --output-on-failure --parallel $$(($(WINE_LANES) + 1)) \
+	        --resource-spec-file $(WINE_LANES_DIR)/lanes.json

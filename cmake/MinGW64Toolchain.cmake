@@ -14,9 +14,10 @@ if(SKYVARNA_QT_PREFIX)
     set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
 endif()
 
-# The programs run under Wine, with Qt's and mingw's DLLs on Wine's search path.
+# The programs run under Wine, with Qt's and mingw's DLLs on Wine's search path, on the
+# lane of `make test-windows` that CTest gives the test (windows/lane.sh).
 if(SKYVARNA_WINEPREFIX)
     set(CMAKE_CROSSCOMPILING_EMULATOR
-        ${CMAKE_CURRENT_LIST_DIR}/windows/wine-run.sh ${SKYVARNA_WINEPREFIX}
+        ${CMAKE_CURRENT_LIST_DIR}/windows/lane-run.sh ${SKYVARNA_WINEPREFIX}
         ${SKYVARNA_QT_PREFIX}/bin)
 endif()

@@ -1,6 +1,7 @@
 # skyvarna_add_test(NAME SOURCES ... LIBRARIES ... [GUI] [LEAVE_OUT <gtest pattern>]
 #                   [RUN_UNDER <command> ...])
-# One test executable per library, registered with CTest test by test, compiled as unity
+# One test executable per library, registered with CTest test by test (under Wine suite
+# by suite, see skyvarna_add_suite_tests), compiled as unity
 # builds where SKYVARNA_UNITY_TESTS asks for it (see below). GUI tests run
 # on Qt's offscreen platform, whoever starts them, and cross-built for Windows on the
 # Windows platform, Qt's default there, under Wine on the X display the run names (Wine
@@ -38,18 +39,42 @@ function(skyvarna_add_test name)
     if(ARG_GUI AND NOT WIN32)
         set(environment "QT_QPA_PLATFORM=offscreen")
     endif()
-    # Listing the tests may take a while where each run starts an emulator (Wine). A test
-    # that hangs fails after TIMEOUT seconds instead of holding up the whole run: two
-    # minutes for a case under Wine, five elsewhere, where a sanitizer build is slow;
-    # ENVIRONMENT stays last, as an empty value is dropped from the list.
-    set(timeout 300)
     if(CMAKE_CROSSCOMPILING_EMULATOR)
-        set(timeout 120)
+        skyvarna_add_suite_tests(${name} "${ARG_LEAVE_OUT}")
+        return()
     endif()
+    # A test that hangs fails after TIMEOUT seconds instead of holding up the whole run:
+    # five minutes, as a sanitizer build is slow; ENVIRONMENT stays last, as an empty
+    # value is dropped from the list.
     set(filter "")
     if(ARG_LEAVE_OUT)
         set(filter TEST_FILTER "-${ARG_LEAVE_OUT}")
     endif()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 ${filter}
-                         PROPERTIES TIMEOUT ${timeout} ENVIRONMENT "${environment}")
+                         PROPERTIES TIMEOUT 300 ENVIRONMENT "${environment}")
+endfunction()
+
+# Under Wine one CTest test per test suite (cmake/GTestSuites.cmake lists them as CTest
+# starts), each on a lane of `make test-windows` (cmake/windows/wine-lanes.sh): a display
+# and Wine prefixes of its own, side by side with the other lanes. A suite that hangs
+# fails after two minutes for each of its cases.
+function(skyvarna_add_suite_tests name leave_out)
+    set(ctest_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
+    set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites_include.cmake)
+    file(GENERATE OUTPUT ${include_file} CONTENT
+"if(NOT EXISTS [==[${ctest_file}]==] OR
+   NOT [==[${ctest_file}]==] IS_NEWER_THAN [==[$<TARGET_FILE:${name}>]==] OR
+   NOT [==[${ctest_file}]==] IS_NEWER_THAN \${CMAKE_CURRENT_LIST_FILE})
+    set(NAME ${name})
+    set(EXECUTABLE [==[$<TARGET_FILE:${name}>]==])
+    set(EMULATOR [==[$<TARGET_PROPERTY:${name},CROSSCOMPILING_EMULATOR>]==])
+    set(LEAVE_OUT [==[${leave_out}]==])
+    set(CASE_SECONDS 120)
+    set(PROPERTIES RESOURCE_GROUPS wine:1)
+    set(CTEST_FILE [==[${ctest_file}]==])
+    include([==[${PROJECT_SOURCE_DIR}/cmake/GTestSuites.cmake]==])
+endif()
+include([==[${ctest_file}]==])
+")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()

@@ -14,4 +14,4 @@ flock "$prefix.lock" sh -c '
     unset DISPLAY WAYLAND_DISPLAY
     wine wineboot --init </dev/null >/dev/null 2>&1
     wineserver -w' sh "$prefix"
-exec "$here/../../cmake/windows/wine-run.sh" "$@"
+exec "$here/../../cmake/windows/lane-run.sh" "$@"

@@ -2,7 +2,7 @@
 # The scale tests under Wine, at the display settings a Windows user picks from: the
 # probe runs once per DPI setting (LogPixels 96 to 192, 100 to 200 %), each run in a copy
 # of the prefix with that setting, and writes what it measures; then the scale tests
-# compare those findings with the ones at 96.
+# compare those findings with the ones at 96, in a copy of their own.
 #   scale-test.sh <wine-run.sh> <Qt's bin folder> <Wine prefix> <scale_probe.exe> <scale_tests.exe>
 set -eu
 wine_run=$1
@@ -23,7 +23,5 @@ for dpi in 96 120 144 168 192; do
     "$wine_run" "$WINEPREFIX" "$qt_bin" "$probe" </dev/null >"$findings/$factor.txt" ||
         fail "the probe failed at $dpi dpi"
 done
-end_prefix
-unset WINEPREFIX
-
-SKYVARNA_SCALE_FINDINGS="Z:$findings" "$wine_run" "$base_prefix" "$qt_bin" "$tests" </dev/null
+use_prefix_copy "$base_prefix" tests
+SKYVARNA_SCALE_FINDINGS="Z:$findings" "$wine_run" "$WINEPREFIX" "$qt_bin" "$tests" </dev/null

@@ -5,6 +5,8 @@
 
 export WINEDEBUG=-all
 unset WAYLAND_DISPLAY WINEPATH
+# The display of the test's lane, if CTest gave it one.
+. "$(dirname "$0")/../../cmake/windows/lane.sh"
 
 LOOKUP_TITLE='Skyvarna A-Z - (Tolvane Solutions)'
 
