@@ -4,8 +4,10 @@
 # twice: in build/ and, built with AddressSanitizer and UndefinedBehaviorSanitizer, in
 # build-asan/. Each build is configured from its preset in CMakePresets.json, and every
 # preset treats compiler warnings as errors. `make fuzz` runs the fuzzers (clang) for
-# FUZZ_SECONDS each. `make package` makes the Debian package in build/. `make tables` regenerates data/ from the public sources in TABLE_SOURCES (see
-# data/README.md). `make format` lays out the C++ sources as .clang-format says.
+# FUZZ_SECONDS each, JOBS of them side by side (each is one process on one core).
+# `make package` makes the Debian package in build/. `make tables` regenerates data/
+# from the public sources in TABLE_SOURCES (see data/README.md). `make format` lays out
+# the C++ sources as .clang-format says.
 
 BUILD := build
 ASAN_BUILD := build-asan
@@ -106,7 +108,7 @@ format: deps
 
 fuzz: deps fuzz-deps $(FUZZ_BUILD)/build.ninja
 	cmake --build $(FUZZ_BUILD) --parallel $(JOBS) --target fuzzers
-	fuzz/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+	fuzz/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(JOBS)
 
 package: build
 	cd $(BUILD) && cpack
