@@ -31,6 +31,7 @@ mkdir -p "$lanes"
 # One cookie for every display, in a file of the run's own.
 XAUTHORITY=$lanes/Xauthority
 export XAUTHORITY
+: >"$XAUTHORITY"
 cookie=$(mcookie)
 xauth -f "$XAUTHORITY" add :0 . "$cookie"
 
