@@ -203,7 +203,7 @@ $(WINE_PREFIX)/system.reg: | deps-windows
 # more for the package tests, tests/windows), and the tests that change a prefix work in
 # a copy of their own. Everything of the lanes ends with the run, whether the run ends,
 # fails or is stopped, so that nothing of it stays behind.
-WINE_LANES ?= 3
+WINE_LANES ?= 4
 WINE_LANES_DIR := $(abspath $(BUILD)/wine-lanes)
 
 test-windows: windows $(WINE_PREFIX)/system.reg

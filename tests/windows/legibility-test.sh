@@ -1,16 +1,18 @@
 #!/bin/sh
-# The zipped program's letters as a Windows user reads them, at each display scale
-# (LogPixels 96 to 192) and with each smoothing setting (Windows' default, smoothing off
+# The zipped program's letters as a Windows user reads them, at the given display scales
+# (LogPixels, 96 to 192) and with each smoothing setting (Windows' default, smoothing off
 # as over Remote Desktop, ClearType): an OCR of the lookup window after "fr" reads the
 # menu, the search text, the detail line, the list's fifteen rows and the buttons, and
 # the detail line's bold text is as wide as on Linux. Each setting runs in a prefix of
 # its own, copied from the given one.
-#   legibility-test.sh <Skyvarna-...-win64.zip> <Wine prefix> <code table> [pictures folder]
+#   legibility-test.sh <Skyvarna-...-win64.zip> <Wine prefix> <code table> "<dpi> ..."
+#                      [pictures folder]
 set -eu
 zip=$1
 base_prefix=$2
 table=$3
-pictures=${4:-}
+scales=$4
+pictures=${5:-}
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/session.sh"
 private_scratch
@@ -42,7 +44,7 @@ linux_detail_width() {
 }
 
 failures=0
-for dpi in 96 120 144 168 192; do
+for dpi in $scales; do
     for smoothing in default off cleartype; do
         use_prefix_copy "$base_prefix" "$dpi-$smoothing"
         desktop='HKCU\Control Panel\Desktop'
@@ -98,4 +100,4 @@ for dpi in 96 120 144 168 192; do
     done
 done
 [ "$failures" -eq 0 ] || fail "$failures figures out of bounds"
-echo "legibility: every scale and smoothing read at 0.97 or better, the detail line as wide as on Linux"
+echo "legibility: every smoothing at $scales dpi read at 0.97 or better, the detail line as wide as on Linux"
