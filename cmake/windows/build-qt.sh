@@ -17,13 +17,32 @@ toolchain=$here/../MinGW64Compilers.cmake
 # the Windows styles, and nothing else. FreeType (Qt's own copy) draws the text, as on
 # Linux: the built-in faces then look the same at every scale and whatever the system's
 # smoothing setting, which GDI's engine draws them without (no DirectWrite, no Direct2D);
-# the source package lacks the tablet library, so tablet events are off.
+# the source package lacks the tablet library, so tablet events are off. Left out too,
+# as neither the program nor its tests use them, and so not compiled: the widgets and
+# dialogs they do not show (graphics view, MDI, dock windows, calendars, file, font,
+# colour, progress and error dialogs, wizards, ...), PDF, ODF and Markdown
+# writing, movies, undo stacks, the tray icon, the MIME database, shared memory and the
+# calendars other than the Gregorian.
 flags=(
     -release -nomake tests -nomake examples
     -no-opengl -no-dbus -no-icu -no-zstd -no-libjpeg -no-gif -no-ico
     -no-direct2d -no-feature-directwrite3 -no-feature-tabletevent
     -no-feature-sql -no-feature-network -no-feature-xml -no-feature-printsupport
     -no-feature-concurrent -no-feature-androiddeployqt
+    -no-feature-graphicsview -no-feature-mdiarea -no-feature-dockwidget
+    -no-feature-calendarwidget -no-feature-dial -no-feature-lcdnumber
+    -no-feature-splashscreen -no-feature-wizard -no-feature-toolbox -no-feature-columnview
+    -no-feature-undoview -no-feature-fontdialog -no-feature-colordialog
+    -no-feature-filedialog -no-feature-fscompleter
+    -no-feature-errormessage -no-feature-progressdialog -no-feature-keysequenceedit
+    -no-feature-datawidgetmapper -no-feature-tablewidget -no-feature-treewidget
+    -no-feature-commandlinkbutton -no-feature-fontcombobox
+    -no-feature-pdf -no-feature-textodfwriter -no-feature-textmarkdownreader
+    -no-feature-textmarkdownwriter -no-feature-movie -no-feature-undocommand
+    -no-feature-systemtrayicon -no-feature-mimetype -no-feature-sharedmemory
+    -no-feature-systemsemaphore -no-feature-jalalicalendar -no-feature-hijricalendar
+    -no-feature-transposeproxymodel -no-feature-concatenatetablesproxymodel
+    -no-feature-imageformat_ppm -no-feature-imageformat_xbm
     -qt-zlib -qt-libpng -qt-pcre -qt-harfbuzz -qt-freetype
 )
 
