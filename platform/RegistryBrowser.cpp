@@ -4,6 +4,7 @@
 // ANSI code page cannot hold is found and started.
 #include "platform/RegistryBrowser.h"
 
+#include "core/Windows1251.h"
 #include "platform/OpenInBrowser.h"
 
 #include <windows.h>
@@ -13,9 +14,6 @@
 namespace skyvarna {
 
 namespace {
-
-// The addresses are the tables' Windows-1251 bytes, whatever the system's code page.
-constexpr UINT kWindows1251 = 1251;
 
 // Read-only: the keys are never written, and a standard user may not open the
 // machine-wide classes with write access.
@@ -33,17 +31,6 @@ std::wstring registryText(HKEY root, const std::wstring& key, const wchar_t* nam
     if (RegGetValueW(root, key.c_str(), name, kinds, nullptr, text.data(), &size) != ERROR_SUCCESS)
         return {};
     return text.substr(0, text.find(L'\0'));
-}
-
-std::wstring wideFromWindows1251(const std::string& bytes)
-{
-    if (bytes.empty())
-        return {};
-    const int size = static_cast<int>(bytes.size());
-    std::wstring text(static_cast<std::size_t>(size), L'\0');
-    const int length = MultiByteToWideChar(kWindows1251, 0, bytes.data(), size, text.data(), size);
-    text.resize(static_cast<std::size_t>(length));
-    return text;
 }
 
 } // namespace
@@ -78,7 +65,9 @@ LinkOutcome OpenInBrowser(const std::string& address)
     const std::wstring className = webLinkClass();
     if (className.empty())
         return LinkOutcome::NoBrowser;
-    const std::wstring file = wideFromWindows1251(address);
+    // The addresses are the tables' Windows-1251 bytes, whatever the system's code page.
+    const std::u16string text = fromWindows1251(address);
+    const std::wstring file(text.begin(), text.end());
     SHELLEXECUTEINFOW request{};
     request.cbSize = sizeof request;
     // The window says itself when no browser starts.
