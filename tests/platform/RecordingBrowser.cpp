@@ -3,25 +3,15 @@
 // in UTF-8, to the file that SKYVARNA_BROWSER_RECORD names; so copies in other folders
 // tell which of them ran, and with what. The text is renamed into place, so that a
 // reader never sees half of it.
+#include "tests/platform/Utf8.h"
+
 #include <cstdio>
 #include <string>
 #include <windows.h>
 // The shell's declarations need the Windows types above.
 #include <shellapi.h>
 
-namespace {
-
-std::string utf8(const std::wstring& text)
-{
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                         nullptr, 0, nullptr, nullptr);
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), size,
-                        nullptr, nullptr);
-    return bytes;
-}
-
-} // namespace
+using skyvarna::testing::utf8;
 
 int main()
 {

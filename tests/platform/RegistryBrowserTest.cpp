@@ -4,6 +4,7 @@
 #include "platform/RegistryBrowser.h"
 
 #include "platform/OpenInBrowser.h"
+#include "tests/platform/Utf8.h"
 
 #include <chrono>
 #include <filesystem>
@@ -18,6 +19,7 @@ namespace skyvarna {
 namespace {
 
 using Arguments = std::vector<std::wstring>;
+using testing::utf8;
 
 // The cases replace the machine's web-link associations, which only a Wine prefix of the
 // tests' own may have done to it.
@@ -25,16 +27,6 @@ bool runningUnderWine()
 {
     const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
     return ntdll && GetProcAddress(ntdll, "wine_get_version");
-}
-
-std::string utf8(const std::wstring& text)
-{
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                         nullptr, 0, nullptr, nullptr);
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), size,
-                        nullptr, nullptr);
-    return bytes;
 }
 
 // One argument of a Windows command line, as CommandLineToArgvW splits it again: quotes
