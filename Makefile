@@ -137,8 +137,11 @@ bench: bench-deps $(BENCH_BUILD)/build.ninja
 # The desktop's own search clients, each run headless against the program installed into
 # a prefix: GNOME Shell 43 (gnome-shell) searching from its overview, KRunner (from
 # plasma-workspace) answering a query. Their packages are large (some 500 with what they
-# pull in), so only this target installs them; CI runs it on its own.
-SEARCH_CLIENT_PACKAGES := gnome-shell plasma-workspace dbus-daemon libglib2.0-bin
+# pull in), so only this target installs them; CI runs it on its own. The same headless
+# GNOME Shell (mutter) then makes the lookup window full-screen and back, which weston
+# cannot show: mutter takes from a window's new buffer only the parts said to have
+# changed. imagemagick compares the shell's pictures of the window.
+SEARCH_CLIENT_PACKAGES := gnome-shell plasma-workspace dbus-daemon libglib2.0-bin imagemagick
 
 deps-search-clients:
 	$(call install_missing,$(SEARCH_CLIENT_PACKAGES))

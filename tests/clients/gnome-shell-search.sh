@@ -2,8 +2,7 @@
 # gnome-shell-search.sh PREFIX: GNOME Shell, headless on a virtual monitor, with the
 # program installed in PREFIX as its search provider: typing "fra" into the overview's
 # search shows the FRA row first, with its description, and choosing it opens the
-# lookup window on the shell's own Wayland display. Shell's Eval answers only in unsafe
-# mode, which a small extension of the test's own switches on.
+# lookup window on the shell's own Wayland display.
 set -euo pipefail
 prefix=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -23,24 +22,9 @@ fail() {
 source "$here/fresh-user.sh"
 fresh_user "$prefix" "$work"
 
-extension=unsafe-mode@skyvarna.example
-mkdir -p "$XDG_DATA_HOME/gnome-shell/extensions/$extension"
-cat >"$XDG_DATA_HOME/gnome-shell/extensions/$extension/metadata.json" <<JSON
-{"uuid": "$extension", "name": "Unsafe mode", "description": "Lets the tests read the shell back.", "shell-version": ["43"]}
-JSON
-cat >"$XDG_DATA_HOME/gnome-shell/extensions/$extension/extension.js" <<'JS'
-function init() {
-    return {
-        enable() { global.context.unsafe_mode = true; },
-        disable() { global.context.unsafe_mode = false; },
-    };
-}
-JS
-
-dbus-daemon --config-file="$here/system-bus.conf" --fork --print-address=3 --print-pid=4 \
-    3>"$work/system.address" 4>"$work/system.pid"
-pids+=("$(cat "$work/system.pid")")
-export DBUS_SYSTEM_BUS_ADDRESS=$(cat "$work/system.address")
+source "$here/unsafe-shell.sh"
+unsafe_mode_extension
+system_bus "$work"
 
 # The program that the session bus starts for the search is a client of the shell's
 # own display: the shell's first Wayland socket in the fresh runtime folder.
