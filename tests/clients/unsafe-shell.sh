@@ -26,6 +26,29 @@ system_bus() {
     DBUS_SYSTEM_BUS_ADDRESS=$(cat "$1/system.address")
     export DBUS_SYSTEM_BUS_ADDRESS
 }
+# in_shell_session PREFIX SESSION WHAT: a fresh user (fresh-user.sh) who has the program
+# in PREFIX, the extension, a system bus of the test's own, and the script SESSION run
+# with a work folder on a session bus of its own, the program a client of the shell's
+# own display (its first Wayland socket in the fresh runtime folder). Where SESSION
+# fails: "FAIL: WHAT" and the end of the shell's log, and the test fails. Everything is
+# ended and removed however it ends.
+in_shell_session() {
+    local here
+    here=$(dirname "${BASH_SOURCE[0]}")
+    work=$(mktemp -d)
+    pids=()
+    trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; rm -rf "$work"' EXIT
+    source "$here/fresh-user.sh"
+    fresh_user "$1" "$work"
+    unsafe_mode_extension
+    system_bus "$work"
+    export WAYLAND_DISPLAY=wayland-0 QT_QPA_PLATFORM=wayland
+    if ! dbus-run-session -- "$2" "$work"; then
+        echo "FAIL: $3" >&2
+        [ -f "$work/shell.log" ] && tail -40 "$work/shell.log" >&2
+        exit 1
+    fi
+}
 # start_shell WORK: on the session bus, the shell with the extension, headless on a
 # virtual monitor of its own, its log in WORK/shell.log and its process in $shell; returns
 # once Eval answers.
