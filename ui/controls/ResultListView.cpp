@@ -4,6 +4,7 @@
 #include "core/Windows1251.h"
 #include "ui/controls/RowDelegate.h"
 
+#include <QAccessible>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -170,6 +171,23 @@ void ResultListView::keyPressEvent(QKeyEvent* event)
         return;
     }
     typeText(event->text());
+}
+
+void ResultListView::focusInEvent(QFocusEvent* event)
+{
+    QListView::focusInEvent(event);
+    // Qt tells a reader that the list has the focus after this handler, and the reader
+    // then says the list alone: the row follows once Qt is done with the focus change.
+    QMetaObject::invokeMethod(this, &ResultListView::presentCurrentRow, Qt::QueuedConnection);
+}
+
+void ResultListView::presentCurrentRow()
+{
+    if (!hasFocus() || selected_ < 0 || !QAccessible::isActive())
+        return;
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(selected_);
+    QAccessible::updateAccessibility(&event);
 }
 
 void ResultListView::inputMethodEvent(QInputMethodEvent* event)

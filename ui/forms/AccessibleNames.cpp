@@ -29,7 +29,6 @@ void nameLookupWindowControls(QWidget& window)
     // The banners' tooltips stay their descriptions.
     static constexpr AccessibleName names[] = {
         {"searchBox", "Search"},
-        {"resultList", "Result list"},
         {"detailLine", "Selected row"},
         {"bannerStrip", "Banners"},
         {"hullwayBanner", "Hullway banner"},
@@ -49,6 +48,33 @@ void nameAboutWindowControls(QWidget& window)
         {"dictionaryNote", "About the Seavox dictionary"},
     };
     nameControls(window, names);
+}
+
+QString resultListName(Mode mode)
+{
+    switch (mode) {
+    case Mode::ByCode:
+        return QStringLiteral("Airports by code");
+    case Mode::ByName:
+        return QStringLiteral("Airports by name");
+    case Mode::Airline:
+        break;
+    }
+    return QStringLiteral("Airlines");
+}
+
+QString aboutDescription(const QStringList& lines)
+{
+    QStringList sentences;
+    for (const QString& line : lines) {
+        QString sentence = line.simplified();
+        if (sentence.isEmpty())
+            continue;
+        if (!sentence.endsWith(QLatin1Char('.')))
+            sentence += QLatin1Char('.');
+        sentences << sentence;
+    }
+    return sentences.join(QLatin1Char(' '));
 }
 
 } // namespace skyvarna
