@@ -185,6 +185,11 @@ void ResultListView::presentCurrentRow()
 {
     if (!hasFocus() || selected_ < 0 || !QAccessible::isActive())
         return;
+    // Qt tells a reader of the current row also while the search box has the focus, as
+    // the answer to each letter; a reader does not repeat a row it is on already. Its
+    // rows told afresh, the reader reads the row as one it comes to.
+    QAccessibleTableModelChangeEvent rowsAfresh(this, QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessible::updateAccessibility(&rowsAfresh);
     QAccessibleEvent event(this, QAccessible::Focus);
     event.setChild(selected_);
     QAccessible::updateAccessibility(&event);
