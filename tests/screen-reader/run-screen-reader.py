@@ -42,6 +42,8 @@ STEPS = [
     ("closes the message with Enter", ["Return"], ["Goto URL push button"]),
     ("chooses Search by Name from the menu", ["alt+i", "n"],
      ["Airports by name", "List with 1918 items"]),
+    # Orca is on the list itself now, and hears the next switch all the same.
+    ("switches back to the airlines with Alt+W", ["alt+w"], ["Airlines", "List with 707 items"]),
     ("opens the About window", ["alt+a"],
      ["Program: Skyvarna A-Z (c) 2003", "Status: Freeware", "Version: 1.01", "Ok push button"]),
     ("tabs to the memo", ["Tab"], ["read only text"]),

@@ -13,6 +13,7 @@
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+#include <set>
 
 namespace skyvarna {
 namespace {
@@ -23,6 +24,7 @@ struct FocusTold
     QObject* object;
     int child;
     QString name;
+    QAccessible::Id id;
 };
 
 /// Turns accessibility on for its lifetime and records every focus change told.
@@ -62,8 +64,9 @@ private:
         if (event->type() != QAccessible::Focus)
             return;
         QAccessibleInterface* node = event->accessibleInterface();
-        recorder_->told.push_back(
-            {event->object(), event->child(), node ? node->text(QAccessible::Name) : QString()});
+        recorder_->told.push_back({event->object(), event->child(),
+                                   node ? node->text(QAccessible::Name) : QString(),
+                                   node ? QAccessible::uniqueId(node) : 0});
     }
 
     static inline ReaderEvents* recorder_ = nullptr;
@@ -100,16 +103,19 @@ TEST_F(ScreenReaderTest, TheListIsNamedAfterTheTableItShows)
         {"a search from the desktop", [&] { form.showTyped(Mode::ByCode, "FR"); },
          "Airports by code"},
     };
+    std::set<QAccessible::Id> listsTold;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
         c.switchMode();
         EXPECT_EQ(listName().toStdString(), c.name);
         // Whatever Qt told of rows during the switch, the reader ends on the list itself,
-        // which it reads with its new name.
+        // which it reads with its new name: each time as an object it has not met, so
+        // that a reader still on the list from the switch before reads it too.
         const FocusTold last = reader.lastFocus();
         EXPECT_EQ(last.object, &list());
         EXPECT_EQ(last.child, -1);
         EXPECT_EQ(last.name.toStdString(), c.name);
+        EXPECT_TRUE(listsTold.insert(last.id).second);
     }
 }
 

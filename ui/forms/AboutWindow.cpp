@@ -197,7 +197,7 @@ void AboutWindow::keyPressEvent(QKeyEvent* event)
         return;
     }
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        websiteButton->hasFocus()) {
+        focusWidget() == websiteButton) {
         websiteButton->click();
         return;
     }

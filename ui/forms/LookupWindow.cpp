@@ -272,8 +272,9 @@ void LookupWindow::switchMode(Mode mode)
     else
         modes_.showAirlines();
     // A reader that was on a row of the list before the switch would hear the new first
-    // row alone; told of the list itself, it says the list's name, row and count.
-    presentFocusAfterwards(*resultList);
+    // row alone, and one on the list itself nothing; told of the list as new, it says the
+    // list's name, row and count.
+    presentAfreshAfterwards(*resultList);
 }
 
 void LookupWindow::searchBoxKeyPressed(int key)

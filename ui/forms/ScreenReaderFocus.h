@@ -11,5 +11,8 @@ namespace skyvarna {
 /// Tells a screen reader that its focus is on `control`, once the events waiting now
 /// have been handled.
 void presentFocusAfterwards(QWidget& control);
+/// The same, with `control` told as an object that the reader has not met: a reader
+/// whose focus is on it already would say nothing.
+void presentAfreshAfterwards(QWidget& control);
 
 } // namespace skyvarna
