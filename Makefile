@@ -48,7 +48,8 @@ BENCH_BUILD := build-bench
 BENCH_PACKAGES := hyperfine time valgrind
 
 .PHONY: all deps bench-deps fuzz-deps deps-windows build run test windows test-windows bench \
-        fuzz package tables format format-check deps-search-clients test-search-clients
+        fuzz package tables format format-check deps-search-clients test-search-clients \
+        deps-screen-reader test-screen-reader
 
 all: build
 
@@ -148,6 +149,23 @@ deps-search-clients:
 
 test-search-clients: build deps-search-clients
 	tests/clients/run-clients.sh $(BUILD)
+
+# A blind user's session, heard through a real screen reader: Orca 43 on a headless
+# desktop of its own (Xvfb, a private session bus, the AT-SPI bus of at-spi2-core,
+# openbox as the window manager, speech-dispatcher speaking with espeak-ng into ALSA's
+# null device), the program typed into with xdotool, and what Orca spoke read from its
+# debug log (tests/screen-reader). Orca runs on Debian's python3, with python3-pyatspi;
+# xprop tells when openbox has taken the display; unshare (util-linux) gives the session
+# a process namespace, where Orca sees no other Orca of the same user.
+SCREEN_READER_PACKAGES := orca python3-pyatspi at-spi2-core speech-dispatcher \
+                          speech-dispatcher-espeak-ng openbox xvfb x11-utils xdotool \
+                          dbus-daemon dbus-bin util-linux
+
+deps-screen-reader:
+	$(call install_missing,$(SCREEN_READER_PACKAGES))
+
+test-screen-reader: build deps-screen-reader
+	/usr/bin/python3 tests/screen-reader/run-screen-reader.py $(BUILD)
 
 # Windows: the whole program cross-built with mingw-w64 against a Qt that
 # cmake/windows/build-qt.sh cross-builds once from Debian's qt6-base source package into
