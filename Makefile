@@ -220,10 +220,10 @@ $(WINE_PREFIX)/system.reg: | deps-windows
 
 # The tests run side by side on WINE_LANES lanes (cmake/windows/wine-lanes.sh): each an
 # X display of Xvfb and copies of the prefixes with a Wine server each, so that no two
-# tests share a window system or a registry; a lane serves one test at a time, and
-# starting Wine, which each test does, takes seconds that mostly wait. The GoogleTest
-# executables run one process per test suite (cmake/GTestSuites.cmake), the other tests
-# beside the lanes. Each test has its own time limit (two minutes for a case under Wine,
+# tests share a window system or a registry. A lane serves one test at a time; there are
+# more lanes than cores, as the tests under Wine mostly wait (for Wine to start, for the
+# window system), and the tests that need no Wine run beside them. The GoogleTest
+# executables run one process per test suite (cmake/GTestSuites.cmake). Each test has its own time limit (two minutes for a case under Wine,
 # more for the package tests, tests/windows), and the tests that change a prefix work in
 # a copy of their own. Everything of the lanes ends with the run, whether the run ends,
 # fails or is stopped, so that nothing of it stays behind.
