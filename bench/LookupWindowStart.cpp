@@ -3,11 +3,11 @@
 // makes them; then it quits and prints the window's size, which its twin
 // EmptyWindowStart takes, or ends at the frame when its argument says "exit". No web
 // address is opened.
+#include "app/ProgramWindows.h"
 #include "bench/FirstFrame.h"
 #include "core/BuiltInTables.h"
 #include "ui/looks/Fonts.h"
-#include "ui/start/ProgramWindows.h"
-#include "ui/start/SkyvarnaApplication.h"
+#include "ui/looks/SkyvarnaApplication.h"
 
 #include <cstdio>
 
@@ -18,7 +18,7 @@ int main(int argc, char** argv)
     skyvarna::ProgramWindows windows(skyvarna::loadReferenceTables(), [](const std::string&) {
         return skyvarna::LinkOutcome::Opened;
     });
-    skyvarna::TAirportForm& window = windows.AirportForm();
+    skyvarna::LookupWindow& window = windows.lookupWindow();
     skyvarna::bench::showUntilFirstFrame(
         window, skyvarna::bench::firstFrameEnd(argc == 2 ? argv[1] : nullptr));
     const int code = skyvarna::SkyvarnaApplication::exec();

@@ -9,7 +9,7 @@
 #include "core/TableLoader.h"
 #include "tests/support/ControlModels.h"
 #include "tests/support/ResultListModel.h"
-#include "ui/forms/Unit25.h"
+#include "ui/forms/LookupWindow.h"
 #include "ui/looks/Fonts.h"
 
 #include <QApplication>
@@ -67,7 +67,7 @@ void searchKeystroke(benchmark::State& state, const Table& table, const Keystrok
     PrefixSearch search(list, detailLine);
     const std::string text = keystroke.before + keystroke.key;
     for (auto _ : state) {
-        search.Edit1Change(text);
+        search.searchTextChanged(text);
         benchmark::ClobberMemory();
     }
 }
@@ -107,7 +107,7 @@ public:
         edit.setText(QString::fromLatin1(keystroke.before));
         QTest::keyClick(&edit, keystroke.key);
         QCoreApplication::processEvents();
-        return form_.findChild<QLineEdit*>(QStringLiteral("Edit2"))->text();
+        return form_.findChild<QLineEdit*>(QStringLiteral("detailLine"))->text();
     }
 
 private:
@@ -118,14 +118,14 @@ private:
         form_.activateWindow();
         if (!QTest::qWaitForWindowActive(&form_))
             qFatal("the lookup window did not become active");
-        const QString button = mode == Mode::ByCode   ? QStringLiteral("Button2")
-                               : mode == Mode::ByName ? QStringLiteral("Button3")
-                                                      : QStringLiteral("Button4");
+        const QString button = mode == Mode::ByCode   ? QStringLiteral("byCodeButton")
+                               : mode == Mode::ByName ? QStringLiteral("byNameButton")
+                                                      : QStringLiteral("airlinesButton");
         QTest::mouseClick(form_.findChild<QPushButton*>(button), Qt::LeftButton);
-        return *form_.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+        return *form_.findChild<QLineEdit*>(QStringLiteral("searchBox"));
     }
 
-    TAirportForm form_;
+    LookupWindow form_;
 };
 
 } // namespace

@@ -33,7 +33,7 @@ void measureSearch(benchmark::State& state, const Table& table, const std::strin
     TextBoxModel detailLine;
     PrefixSearch search(list, detailLine);
     for (auto _ : state) {
-        search.Edit1Change(text);
+        search.searchTextChanged(text);
         benchmark::ClobberMemory();
     }
 }

@@ -6,9 +6,9 @@
 #include "bench/WindowFloors.h"
 #include "core/BuiltInTables.h"
 #include "ui/controls/ResultListView.h"
-#include "ui/forms/Unit25.h"
+#include "ui/forms/LookupWindow.h"
 #include "ui/looks/Fonts.h"
-#include "ui/start/SkyvarnaApplication.h"
+#include "ui/looks/SkyvarnaApplication.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -118,17 +118,18 @@ int main(int argc, char** argv)
     skyvarna::SkyvarnaApplication application(argc, argv);
     skyvarna::useWindowFonts();
     const skyvarna::ReferenceTables tables = skyvarna::loadReferenceTables();
-    skyvarna::TAirportForm form(tables,
+    skyvarna::LookupWindow form(tables,
                                 [](const std::string&) { return skyvarna::LinkOutcome::Opened; });
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         qFatal("the lookup window was not shown");
-    QLineEdit& edit1 = child<QLineEdit>(form, QStringLiteral("Edit1"));
-    const QLineEdit& edit2 = child<QLineEdit>(form, QStringLiteral("Edit2"));
-    const auto& list = child<skyvarna::ResultListView>(form, QStringLiteral("ListBox1"));
-    QPushButton* const modeButtons[] = {&child<QPushButton>(form, QStringLiteral("Button2")),
-                                        &child<QPushButton>(form, QStringLiteral("Button3")),
-                                        &child<QPushButton>(form, QStringLiteral("Button4"))};
+    QLineEdit& searchBox = child<QLineEdit>(form, QStringLiteral("searchBox"));
+    const QLineEdit& detailLine = child<QLineEdit>(form, QStringLiteral("detailLine"));
+    const auto& list = child<skyvarna::ResultListView>(form, QStringLiteral("resultList"));
+    QPushButton* const modeButtons[] = {
+        &child<QPushButton>(form, QStringLiteral("byCodeButton")),
+        &child<QPushButton>(form, QStringLiteral("byNameButton")),
+        &child<QPushButton>(form, QStringLiteral("airlinesButton"))};
 
     const TextRows code(tables.codeTable), name(tables.nameTable), airline(tables.airlineTable);
     const TextRows* modes[] = {&code, &name, &airline};
@@ -165,7 +166,7 @@ int main(int argc, char** argv)
         // Both windows end the keystroke showing the same.
         useMode();
         QGuiApplication::clipboard()->setText(keystroke.pasted);
-        for (QLineEdit* edit : {&edit1, &keystrokeFloor.searchBox()}) {
+        for (QLineEdit* edit : {&searchBox, &keystrokeFloor.searchBox()}) {
             edit->setText(keystroke.before);
             if (keystroke.pasted.isEmpty())
                 QTest::keyClick(edit, keystroke.key);
@@ -176,13 +177,13 @@ int main(int argc, char** argv)
         const QString label = QString::fromStdString(keystroke.label);
         expectTheSame("current row", label, list.selectedRow(), keystrokeFloor.currentRow());
         expectTheSame("top row", label, list.topRow(), keystrokeFloor.topRow());
-        expectTheSame("detail line", label, edit2.text(), keystrokeFloor.detailLine().text());
+        expectTheSame("detail line", label, detailLine.text(), keystrokeFloor.detailLine().text());
 
         comparison.add(
             keystroke.label, keystroke.maxRatio,
             [&, keystroke, useMode](benchmark::State& state) {
                 useMode();
-                measureKeystroke(state, edit1, keystroke);
+                measureKeystroke(state, searchBox, keystroke);
             },
             [&, keystroke, useMode](benchmark::State& state) {
                 useMode();
@@ -205,7 +206,7 @@ int main(int argc, char** argv)
             QCoreApplication::processEvents();
             expectTheSame("current row", QString::fromStdString(label), list.selectedRow(),
                           modeFloor.currentRow());
-            expectTheSame("detail line", QString::fromStdString(label), edit2.text(),
+            expectTheSame("detail line", QString::fromStdString(label), detailLine.text(),
                           modeFloor.detailText());
             comparison.add(
                 label, 1.1,

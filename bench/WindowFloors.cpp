@@ -2,7 +2,7 @@
 #include "bench/WindowFloors.h"
 
 #include "core/UpperText.h"
-#include "ui/controls/Windows1251.h"
+#include "core/Windows1251.h"
 #include "ui/looks/Fonts.h"
 
 #include <QPainter>
@@ -35,7 +35,7 @@ TextRows::TextRows(const Table& source) : table(source)
 {
     texts.reserve(table.count());
     for (int i = 0; i < table.count(); ++i)
-        texts.push_back(fromWindows1251(table.row(i)));
+        texts.push_back(QString::fromStdU16String(fromWindows1251(table.row(i))));
 }
 
 GlyphRows::GlyphRows(int rowHeight, QWidget* parent) : QWidget(parent), rowHeight_(rowHeight)
@@ -110,7 +110,7 @@ void KeystrokeFloor::setRows(const TextRows& rows)
 
 void KeystrokeFloor::search(const QString& text)
 {
-    const std::string folded = UpperText(toWindows1251(text));
+    const std::string folded = UpperText(toWindows1251(text.toStdU16String()));
     const auto begins = [&folded](std::string_view row) {
         return row.size() >= folded.size() &&
                std::equal(folded.begin(), folded.end(), row.begin(),

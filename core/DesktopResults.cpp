@@ -30,19 +30,6 @@ std::string_view trimmed(std::string_view text)
 
 } // namespace
 
-const Table& tableOf(const ReferenceTables& tables, Mode mode)
-{
-    switch (mode) {
-    case Mode::ByCode:
-        return tables.codeTable;
-    case Mode::ByName:
-        return tables.nameTable;
-    case Mode::Airline:
-        break;
-    }
-    return tables.airlineTable;
-}
-
 std::vector<FoundRow> desktopResults(const ReferenceTables& tables, std::string_view text,
                                      std::size_t perTable)
 {

@@ -3,7 +3,6 @@
 // key as its name and the rest of the row as its description.
 #pragma once
 
-#include "core/LookupModes.h"
 #include "core/ReferenceTables.h"
 
 #include <cstddef>
@@ -21,9 +20,6 @@ struct FoundRow
     int row;
     friend bool operator==(const FoundRow&, const FoundRow&) = default;
 };
-
-/// The table that `mode` shows.
-const Table& tableOf(const ReferenceTables& tables, Mode mode);
 
 /// The desktop's search takes texts of at least this many bytes; a single letter would
 /// find a whole page of rows in every table.

@@ -10,69 +10,64 @@ LookupModes::LookupModes(const ReferenceTables& tables, ResultList& list, TextBo
 {
 }
 
-void LookupModes::FormShow()
+void LookupModes::windowShown()
 {
+    mode_ = Mode::ByCode;
     searchBox_.setFocus();
     list_.beginUpdate();
-    list_.replaceRows(tables_.codeTable);
+    list_.replaceRows(tableOf(tables_, mode_));
     list_.selectRow(0);
     list_.endUpdate();
     detailLine_.setText(std::string(list_.rowText(list_.selectedRow())));
-    buttons_.Button3.setEnabled(true);
-    buttons_.Button4.setEnabled(true);
-    buttons_.Button2.setEnabled(false);
+    showButtonsOf(mode_);
 }
 
-void LookupModes::Button2Click()
+void LookupModes::showByCode()
 {
     switchTo(Mode::ByCode);
 }
-void LookupModes::Button3Click()
+void LookupModes::showByName()
 {
     switchTo(Mode::ByName);
 }
-void LookupModes::Button4Click()
+void LookupModes::showAirlines()
 {
     switchTo(Mode::Airline);
 }
 
 void LookupModes::switchTo(Mode mode)
 {
-    struct Steps
-    {
-        const Table& rows;
-        Button& enableFirst;
-        Button& enableSecond;
-        Button& disable;
-    };
-    const Steps steps =
-        mode == Mode::ByCode
-            ? Steps{tables_.codeTable, buttons_.Button3, buttons_.Button4, buttons_.Button2}
-        : mode == Mode::ByName
-            ? Steps{tables_.nameTable, buttons_.Button2, buttons_.Button4, buttons_.Button3}
-            : Steps{tables_.airlineTable, buttons_.Button3, buttons_.Button2, buttons_.Button4};
-
-    buttons_.Button5.setEnabled(mode == Mode::Airline);
+    mode_ = mode;
+    buttons_.gotoUrl.setEnabled(mode == Mode::Airline);
     list_.beginUpdate();
-    list_.replaceRows(steps.rows);
+    list_.replaceRows(tableOf(tables_, mode));
     list_.endUpdate();
     searchBox_.setFocus();
     // Clearing runs the search once with an empty text, nested in this switch.
     searchBox_.clear();
     list_.selectRow(0);
     detailLine_.setText(std::string(list_.rowText(list_.selectedRow())));
-    steps.enableFirst.setEnabled(true);
-    steps.enableSecond.setEnabled(true);
-    steps.disable.setEnabled(false);
+    showButtonsOf(mode);
 }
 
-Mode LookupModes::mode() const
+void LookupModes::showButtonsOf(Mode mode)
 {
-    if (!buttons_.Button4.isEnabled())
-        return Mode::Airline;
-    if (!buttons_.Button3.isEnabled())
-        return Mode::ByName;
-    return Mode::ByCode;
+    // The other two buttons are enabled before the mode's own is disabled, in this
+    // order, so that a focused button that goes disabled hands the focus on as it always
+    // has.
+    struct Order
+    {
+        Button& enableFirst;
+        Button& enableSecond;
+        Button& disable;
+    };
+    const Order order =
+        mode == Mode::ByCode   ? Order{buttons_.byName, buttons_.airlines, buttons_.byCode}
+        : mode == Mode::ByName ? Order{buttons_.byCode, buttons_.airlines, buttons_.byName}
+                               : Order{buttons_.byName, buttons_.byCode, buttons_.airlines};
+    order.enableFirst.setEnabled(true);
+    order.enableSecond.setEnabled(true);
+    order.disable.setEnabled(false);
 }
 
 } // namespace skyvarna

@@ -1,5 +1,6 @@
-// The three lookup modes: which table the result list shows. The mode has no variable:
-// it is whichever of Button2, Button3, Button4 is disabled.
+// The three lookup modes: which table the result list shows. The mode is held here, and
+// the buttons show it: the button of the current mode is disabled, and "Goto URL" is
+// enabled exactly in airline mode.
 #pragma once
 
 #include "core/Controls.h"
@@ -8,20 +9,13 @@
 
 namespace skyvarna {
 
-enum class Mode
-{
-    ByCode,
-    ByName,
-    Airline
-};
-
-/// The buttons whose enabled states record the mode.
+/// The buttons that show the mode.
 struct ModeButtons
 {
-    Button& Button2; ///< "Search by Abbreviation"
-    Button& Button3; ///< "Search by Name"
-    Button& Button4; ///< "Air Companies"
-    Button& Button5; ///< "Goto URL", enabled exactly in airline mode
+    Button& byCode;   ///< "Search by Abbreviation"
+    Button& byName;   ///< "Search by Name"
+    Button& airlines; ///< "Air Companies"
+    Button& gotoUrl;  ///< "Goto URL", enabled exactly in airline mode
 };
 
 class LookupModes
@@ -31,26 +25,25 @@ public:
                 TextBox& detailLine, ModeButtons buttons);
 
     /// Start state when the window is shown: by-code mode, no search run.
-    void FormShow();
-    void Button2Click();
-    void Button3Click();
-    void Button4Click();
-    // The menu commands perform their button's click, enabled or not.
-    void SearchbyAbbreviation1Click() { Button2Click(); }
-    void SearchbyName1Click() { Button3Click(); }
-    void WorldAirportsWebsites1Click() { Button4Click(); }
+    void windowShown();
+    // The buttons and the menu items that share their texts: each switches to its mode,
+    // also to the mode shown already.
+    void showByCode();
+    void showByName();
+    void showAirlines();
 
-    /// The mode as the buttons record it.
-    Mode mode() const;
+    Mode mode() const { return mode_; }
 
 private:
     void switchTo(Mode mode);
+    void showButtonsOf(Mode mode);
 
     const ReferenceTables& tables_;
     ResultList& list_;
     TextBox& searchBox_;
     TextBox& detailLine_;
     ModeButtons buttons_;
+    Mode mode_ = Mode::ByCode;
 };
 
 } // namespace skyvarna

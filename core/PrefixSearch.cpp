@@ -8,7 +8,7 @@ PrefixSearch::PrefixSearch(ResultList& list, TextBox& detailLine)
 {
 }
 
-void PrefixSearch::Edit1Change(std::string_view text)
+void PrefixSearch::searchTextChanged(std::string_view text)
 {
     // An empty text compares no row.
     const PrefixMatches found =
@@ -35,7 +35,7 @@ void PrefixSearch::Edit1Change(std::string_view text)
     detailLine_.setText(matches > 0 ? std::string(list_.rowText(lowest)) : std::string());
 }
 
-void PrefixSearch::ListBox1Click()
+void PrefixSearch::rowClicked()
 {
     // The list raises its click only on a row the user made the selected one, and the
     // selected row of a single-selection list always reports itself selected: every click

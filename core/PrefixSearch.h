@@ -15,12 +15,12 @@ public:
 
     /// Runs on every change of the search text, with that text: selects the lowest-index
     /// row that begins with it (case folded), or row 0 when none does, and shows it.
-    void Edit1Change(std::string_view text);
+    void searchTextChanged(std::string_view text);
     /// Runs on every selection the user makes in the list.
-    void ListBox1Click();
+    void rowClicked();
 
     /// Set by every selection of the user, consumed by the next search with a match.
-    bool ListClicked() const { return listClicked_; }
+    bool rowClickedLast() const { return listClicked_; }
 
 private:
     ResultList& list_;

@@ -1,4 +1,4 @@
-// The three reference tables the lookup window shows.
+// The three reference tables and the lookup modes that show them, one mode a table.
 #pragma once
 
 #include "core/Table.h"
@@ -11,5 +11,15 @@ struct ReferenceTables
     Table nameTable;    ///< airports by place name
     Table airlineTable; ///< airlines with their web addresses
 };
+
+enum class Mode
+{
+    ByCode,
+    ByName,
+    Airline
+};
+
+/// The table that `mode` shows.
+const Table& tableOf(const ReferenceTables& tables, Mode mode);
 
 } // namespace skyvarna

@@ -18,35 +18,32 @@ std::string AirlineURL(std::string_view row)
     return std::string(row);
 }
 
-WebLinks::WebLinks(const Button& button4, const ResultList& list, OpenAddress open)
-    : button4_(button4), list_(list), open_(std::move(open))
+WebLinks::WebLinks(const LookupModes& modes, const ResultList& list, OpenAddress open)
+    : modes_(modes), list_(list), open_(std::move(open))
 {
 }
 
-void WebLinks::openSelectedAirline()
+void WebLinks::rowDoubleClicked()
 {
-    if (button4_.isEnabled())
+    openAirlineSite();
+}
+
+void WebLinks::openAirlineSite()
+{
+    if (modes_.mode() != Mode::Airline)
         return;
     open_(withScheme(AirlineURL(list_.rowText(list_.selectedRow()))));
 }
 
-void WebLinks::ListBox1DblClick()
-{
-    openSelectedAirline();
-}
-void WebLinks::Button5Click()
-{
-    openSelectedAirline();
-}
-void WebLinks::Image1Click()
+void WebLinks::openHullway()
 {
     open_(std::string(FirstBannerURL));
 }
-void WebLinks::Image2Click()
+void WebLinks::openKeelnet()
 {
     open_(std::string(SecondBannerURL));
 }
-void WebLinks::Image3Click()
+void WebLinks::openSeavox()
 {
     open_(std::string(PublisherURL));
 }

@@ -1,7 +1,7 @@
 // The airline link and the banner links of the lookup window.
 #pragma once
 
-#include "core/Controls.h"
+#include "core/LookupModes.h"
 #include "core/OpenAddress.h"
 #include "core/ResultList.h"
 
@@ -18,21 +18,19 @@ std::string AirlineURL(std::string_view row);
 class WebLinks
 {
 public:
-    WebLinks(const Button& button4, const ResultList& list, OpenAddress open);
+    WebLinks(const LookupModes& modes, const ResultList& list, OpenAddress open);
 
     /// Both open the selected airline's address, with "http://" in front, in airline mode
     /// only.
-    void ListBox1DblClick();
-    void Button5Click();
+    void rowDoubleClicked();
+    void openAirlineSite();
     // The three banners, in every mode.
-    void Image1Click();
-    void Image2Click();
-    void Image3Click();
+    void openHullway();
+    void openKeelnet();
+    void openSeavox();
 
 private:
-    void openSelectedAirline();
-
-    const Button& button4_;
+    const LookupModes& modes_;
     const ResultList& list_;
     OpenAddress open_;
 };

@@ -2,7 +2,7 @@
 // random tables, driven by a random run of user actions. After every search it checks
 // the outcome against what the search must give: the lowest-index row that begins with
 // the folded text selected and shown (row 0 and an empty detail line when none does),
-// the top row, and ListClicked set by clicks and consumed only by a search with a match.
+// the top row, and rowClickedLast set by clicks and consumed only by a search with a match.
 #include "core/LookupModes.h"
 #include "core/PrefixSearch.h"
 #include "core/UpperText.h"
@@ -83,18 +83,19 @@ struct Window
 {
     explicit Window(skyvarna::ReferenceTables tables)
         : tables(std::move(tables)),
-          modes(this->tables, list, searchBox, detailLine, {button2, button3, button4, button5})
+          modes(this->tables, list, searchBox, detailLine,
+                {byCodeButton, byNameButton, airlinesButton, gotoUrlButton})
     {
         searchBox.setOnChange([this](std::string_view text) { searchAndCheck(text); });
-        modes.FormShow();
-        FUZZ_CHECK(!search.ListClicked());
+        modes.windowShown();
+        FUZZ_CHECK(!search.rowClickedLast());
     }
 
     void searchAndCheck(std::string_view text)
     {
         const ListState before{list.selectedRow(), list.topRow()};
-        const bool clickedBefore = search.ListClicked();
-        search.Edit1Change(text);
+        const bool clickedBefore = search.rowClickedLast();
+        search.searchTextChanged(text);
 
         int lowest = -1;
         int matches = 0;
@@ -113,12 +114,12 @@ struct Window
             FUZZ_CHECK(list.selectedRow() == 0);
             FUZZ_CHECK(detailLine.text().empty());
             FUZZ_CHECK(list.topRow() == topWithRowZero);
-            FUZZ_CHECK(search.ListClicked() == clickedBefore);
+            FUZZ_CHECK(search.rowClickedLast() == clickedBefore);
             return;
         }
         FUZZ_CHECK(list.selectedRow() == lowest);
         FUZZ_CHECK(detailLine.text() == list.rowText(lowest));
-        FUZZ_CHECK(!search.ListClicked());
+        FUZZ_CHECK(!search.rowClickedLast());
         // Selecting row 0 again, when it is the one match, scrolls nothing.
         if (clickedBefore && matches == 1)
             FUZZ_CHECK(list.topRow() ==
@@ -141,35 +142,35 @@ struct Window
     void clickRow(int row)
     {
         list.selectRow(row);
-        search.ListBox1Click();
-        FUZZ_CHECK(search.ListClicked());
+        search.rowClicked();
+        FUZZ_CHECK(search.rowClickedLast());
         FUZZ_CHECK(detailLine.text() == list.rowText(row));
     }
 
     void switchMode(int which)
     {
-        const bool clickedBefore = search.ListClicked();
+        const bool clickedBefore = search.rowClickedLast();
         const skyvarna::Mode mode = which == 0   ? skyvarna::Mode::ByCode
                                     : which == 1 ? skyvarna::Mode::ByName
                                                  : skyvarna::Mode::Airline;
         if (mode == skyvarna::Mode::ByCode)
-            modes.Button2Click();
+            modes.showByCode();
         else if (mode == skyvarna::Mode::ByName)
-            modes.Button3Click();
+            modes.showByName();
         else
-            modes.Button4Click();
+            modes.showAirlines();
         FUZZ_CHECK(modes.mode() == mode);
         FUZZ_CHECK(searchBox.text().empty());
         FUZZ_CHECK(list.selectedRow() == 0);
         FUZZ_CHECK(detailLine.text() == list.rowText(0));
-        FUZZ_CHECK(search.ListClicked() == clickedBefore);
+        FUZZ_CHECK(search.rowClickedLast() == clickedBefore);
     }
 
     skyvarna::ReferenceTables tables;
     ResultListModel list;
     skyvarna::TextBoxModel searchBox;
     skyvarna::TextBoxModel detailLine;
-    skyvarna::ButtonModel button2, button3, button4, button5;
+    skyvarna::ButtonModel byCodeButton, byNameButton, airlinesButton, gotoUrlButton;
     skyvarna::PrefixSearch search{list, detailLine};
     skyvarna::LookupModes modes;
 };

@@ -4,8 +4,8 @@
 #include "core/BuiltInTables.h"
 #include "core/DesktopResults.h"
 #include "core/RowsMatching.h"
+#include "core/Windows1251.h"
 #include "lookup/TerminalOutput.h"
-#include "ui/controls/Windows1251.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -111,7 +111,7 @@ int runCommandLine(int argc, char** argv)
         searched += !anyNamed || parser.isSet(table.option) ? 1 : 0;
 
     // The text as the search box takes it: as Windows-1251 bytes, untrimmed.
-    const std::string text = toWindows1251(parser.value(find));
+    const std::string text = toWindows1251(parser.value(find).toStdU16String());
     const ReferenceTables reference = loadReferenceTables();
     QString output;
     for (const TableChoice& table : tables) {
@@ -129,7 +129,7 @@ int runCommandLine(int argc, char** argv)
             output += table.heading + QStringLiteral(":\n");
         }
         for (const int row : found)
-            output += fromWindows1251(rows.row(row)) + u'\n';
+            output += QString::fromStdU16String(fromWindows1251(rows.row(row))) + u'\n';
     }
     writeToTerminal(stdout, output);
     return static_cast<int>(output.isEmpty() ? FindStatus::NotFound : FindStatus::Found);

@@ -5,14 +5,13 @@
 
 #include "core/OpenAddress.h"
 #include "core/ReferenceTables.h"
+#include "lookup/ServiceRequests.h"
 
 #include <QObject>
 #include <memory>
 #include <string_view>
 
 namespace skyvarna {
-
-class TAirportForm;
 
 /// The option with which the bus starts the program for its search services: it then
 /// opens no window until the user chooses a result, and ends after a quiet while.
@@ -22,9 +21,10 @@ inline constexpr std::string_view kSearchServiceOption = "--search-service";
 bool startedByTheBus(int argc, char** argv);
 
 /// Offers the search services on the session bus, for as long as the object lives; they
-/// show their results in `window`. Started by the bus, the program ends when a quiet
-/// while passes without a call and without the window. Nothing where there is no bus.
-std::unique_ptr<QObject> startDesktopSearch(const ReferenceTables& tables, TAirportForm& window,
+/// show their results through `window`. Started by the bus, the program ends when a
+/// quiet while passes without a call and without the window. Nothing where there is no
+/// bus.
+std::unique_ptr<QObject> startDesktopSearch(const ReferenceTables& tables, ServiceRequests& window,
                                             OpenAddress open, bool byTheBus);
 
 } // namespace skyvarna

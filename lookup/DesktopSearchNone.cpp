@@ -9,7 +9,7 @@ bool startedByTheBus(int, char**)
     return false;
 }
 
-std::unique_ptr<QObject> startDesktopSearch(const ReferenceTables&, TAirportForm&, OpenAddress,
+std::unique_ptr<QObject> startDesktopSearch(const ReferenceTables&, ServiceRequests&, OpenAddress,
                                             bool)
 {
     return nullptr;

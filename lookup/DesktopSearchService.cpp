@@ -4,7 +4,6 @@
 #include "lookup/DesktopSearch.h"
 #include "lookup/KRunnerProvider.h"
 #include "lookup/SearchProvider.h"
-#include "ui/forms/Unit25.h"
 
 // Made by the build from the interfaces' descriptions.
 #include "krunner1adaptor.h"
@@ -25,17 +24,18 @@ bool startedByTheBus(int argc, char** argv)
     return false;
 }
 
-std::unique_ptr<QObject> startDesktopSearch(const ReferenceTables& tables, TAirportForm& window,
+std::unique_ptr<QObject> startDesktopSearch(const ReferenceTables& tables, ServiceRequests& window,
                                             OpenAddress open, bool byTheBus)
 {
     return std::make_unique<DesktopSearchService>(tables, window, std::move(open), byTheBus);
 }
 
-DesktopSearchService::DesktopSearchService(const ReferenceTables& tables, TAirportForm& window,
+DesktopSearchService::DesktopSearchService(const ReferenceTables& tables, ServiceRequests& window,
                                            OpenAddress open, bool byTheBus)
-    : tables_(tables), window_(window), byTheBus_(byTheBus),
-      provider_(new SearchProvider(tables, *this, this)),
-      runner_(new KRunnerProvider(tables, *this, std::move(open), this))
+    : window_(window), byTheBus_(byTheBus), provider_(new SearchProvider(
+                                                tables, window, [this] { called(); }, this)),
+      runner_(new KRunnerProvider(
+          tables, window, [this] { called(); }, std::move(open), this))
 {
     new SearchProvider2Adaptor(provider_);
     new Krunner1Adaptor(runner_);
@@ -94,18 +94,8 @@ void DesktopSearchService::registerOnTheBus()
 void DesktopSearchService::endIfIdle()
 {
     // Only a program the bus started ends by itself, and only while it shows no window.
-    if (byTheBus_ && !window_.isVisible())
+    if (byTheBus_ && !window_.windowShown())
         QCoreApplication::quit();
-}
-
-void DesktopSearchService::showRow(FoundRow found)
-{
-    window_.showTyped(found.mode, std::string(tableOf(tables_, found.mode).row(found.row)));
-}
-
-void DesktopSearchService::showSearch(const std::string& text)
-{
-    window_.showTyped(std::nullopt, text);
 }
 
 void DesktopSearchService::called()

@@ -14,9 +14,8 @@ namespace skyvarna {
 
 class KRunnerProvider;
 class SearchProvider;
-class TAirportForm;
 
-class DesktopSearchService : public QObject, public ServiceRequests
+class DesktopSearchService : public QObject
 {
     Q_OBJECT
 
@@ -26,20 +25,16 @@ public:
     /// How long a program started by the bus waits for a call while it shows no window.
     static constexpr int kQuietMilliseconds = 20'000;
 
-    DesktopSearchService(const ReferenceTables& tables, TAirportForm& window, OpenAddress open,
+    DesktopSearchService(const ReferenceTables& tables, ServiceRequests& window, OpenAddress open,
                          bool byTheBus);
     ~DesktopSearchService() override;
-
-    void showRow(FoundRow found) override;
-    void showSearch(const std::string& text) override;
-    void called() override;
 
 private:
     void registerOnTheBus();
     void endIfIdle();
+    void called();
 
-    const ReferenceTables& tables_;
-    TAirportForm& window_;
+    ServiceRequests& window_;
     const bool byTheBus_;
     SearchProvider* const provider_;
     KRunnerProvider* const runner_;

@@ -3,7 +3,7 @@
 
 #include "core/WebAddresses.h"
 #include "core/WebLinks.h"
-#include "ui/controls/Windows1251.h"
+#include "core/Windows1251.h"
 
 namespace skyvarna {
 
@@ -28,29 +28,31 @@ QString headingOf(Mode mode)
 } // namespace
 
 KRunnerProvider::KRunnerProvider(const ReferenceTables& tables, ServiceRequests& requests,
-                                 OpenAddress open, QObject* parent)
-    : QObject(parent), tables_(tables), requests_(requests), open_(std::move(open))
+                                 std::function<void()> called, OpenAddress open, QObject* parent)
+    : QObject(parent), tables_(tables), requests_(requests), called_(std::move(called)),
+      open_(std::move(open))
 {
     registerKRunnerTypes();
 }
 
 RemoteActions KRunnerProvider::Actions()
 {
-    requests_.called();
+    called_();
     return {{QString::fromLatin1(kOpenWebSite), QStringLiteral("Open the airline's web site"),
              QStringLiteral("internet-web-browser")}};
 }
 
 QVariantMap KRunnerProvider::Config()
 {
-    requests_.called();
+    called_();
     return {};
 }
 
 RemoteMatches KRunnerProvider::Match(const QString& query)
 {
-    requests_.called();
-    const std::vector<FoundRow> found = desktopResults(tables_, toWindows1251(query), kRowsEach);
+    called_();
+    const std::vector<FoundRow> found =
+        desktopResults(tables_, toWindows1251(query.toStdU16String()), kRowsEach);
     RemoteMatches matches;
     for (std::size_t i = 0; i < found.size(); ++i) {
         const FoundRow& row = found[i];
@@ -61,21 +63,22 @@ RemoteMatches KRunnerProvider::Match(const QString& query)
         // Best first: the order of the results, the first of them the most relevant.
         const double relevance =
             1.0 - static_cast<double>(i) / static_cast<double>(found.size() + 1);
-        matches.append({QString::fromStdString(resultId(row)),
-                        fromWindows1251(parts.key),
-                        QStringLiteral(SKYVARNA_APP_ID),
-                        kPossibleMatch,
-                        relevance,
-                        {{QStringLiteral("subtext"), fromWindows1251(parts.rest)},
-                         {QStringLiteral("category"), headingOf(row.mode)},
-                         {QStringLiteral("actions"), actions}}});
+        matches.append(
+            {QString::fromStdString(resultId(row)),
+             QString::fromStdU16String(fromWindows1251(parts.key)),
+             QStringLiteral(SKYVARNA_APP_ID),
+             kPossibleMatch,
+             relevance,
+             {{QStringLiteral("subtext"), QString::fromStdU16String(fromWindows1251(parts.rest))},
+              {QStringLiteral("category"), headingOf(row.mode)},
+              {QStringLiteral("actions"), actions}}});
     }
     return matches;
 }
 
 void KRunnerProvider::Run(const QString& matchId, const QString& actionId)
 {
-    requests_.called();
+    called_();
     const std::optional<FoundRow> found = parseResultId(tables_, matchId.toStdString());
     if (!found)
         return;
@@ -88,7 +91,7 @@ void KRunnerProvider::Run(const QString& matchId, const QString& actionId)
 
 void KRunnerProvider::Teardown()
 {
-    requests_.called();
+    called_();
 }
 
 } // namespace skyvarna

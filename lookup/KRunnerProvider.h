@@ -9,6 +9,7 @@
 #include "lookup/ServiceRequests.h"
 
 #include <QObject>
+#include <functional>
 
 namespace skyvarna {
 
@@ -22,9 +23,10 @@ public:
     static constexpr const char* kOpenWebSite = "open-website";
     static constexpr std::size_t kRowsEach = 5;
 
-    /// `open` takes the airline addresses, as the window's "Goto URL" does.
-    KRunnerProvider(const ReferenceTables& tables, ServiceRequests& requests, OpenAddress open,
-                    QObject* parent);
+    /// `open` takes the airline addresses, as the window's "Goto URL" does; `called`
+    /// runs at every call from the bus.
+    KRunnerProvider(const ReferenceTables& tables, ServiceRequests& requests,
+                    std::function<void()> called, OpenAddress open, QObject* parent);
 
     RemoteActions Actions();
     /// Nothing to set: the plugin file says all there is.
@@ -39,6 +41,7 @@ public:
 private:
     const ReferenceTables& tables_;
     ServiceRequests& requests_;
+    const std::function<void()> called_;
     OpenAddress open_;
 };
 

@@ -1,7 +1,7 @@
 // The search provider's answers.
 #include "lookup/SearchProvider.h"
 
-#include "ui/controls/Windows1251.h"
+#include "core/Windows1251.h"
 
 #include <QDBusMetaType>
 
@@ -9,12 +9,12 @@ namespace skyvarna {
 
 std::string searchTextOf(const QStringList& terms)
 {
-    return toWindows1251(terms.join(u' '));
+    return toWindows1251(terms.join(u' ').toStdU16String());
 }
 
 SearchProvider::SearchProvider(const ReferenceTables& tables, ServiceRequests& requests,
-                               QObject* parent)
-    : QObject(parent), tables_(tables), requests_(requests)
+                               std::function<void()> called, QObject* parent)
+    : QObject(parent), tables_(tables), requests_(requests), called_(std::move(called))
 {
     // The results' descriptions: the adaptor offers no method whose types the D-Bus
     // marshalling does not know.
@@ -23,7 +23,7 @@ SearchProvider::SearchProvider(const ReferenceTables& tables, ServiceRequests& r
 
 QStringList SearchProvider::GetInitialResultSet(const QStringList& terms)
 {
-    requests_.called();
+    called_();
     QStringList identifiers;
     for (const FoundRow& found : desktopResults(tables_, searchTextOf(terms), kRowsEach))
         identifiers.append(QString::fromStdString(resultId(found)));
@@ -37,7 +37,7 @@ QStringList SearchProvider::GetSubsearchResultSet(const QStringList&, const QStr
 
 QList<QVariantMap> SearchProvider::GetResultMetas(const QStringList& identifiers)
 {
-    requests_.called();
+    called_();
     QList<QVariantMap> metas;
     for (const QString& identifier : identifiers) {
         const std::optional<FoundRow> found = parseResultId(tables_, identifier.toStdString());
@@ -46,8 +46,8 @@ QList<QVariantMap> SearchProvider::GetResultMetas(const QStringList& identifiers
         const RowParts parts = splitRow(found->mode, tableOf(tables_, found->mode).row(found->row));
         metas.append({
             {QStringLiteral("id"), identifier},
-            {QStringLiteral("name"), fromWindows1251(parts.key)},
-            {QStringLiteral("description"), fromWindows1251(parts.rest)},
+            {QStringLiteral("name"), QString::fromStdU16String(fromWindows1251(parts.key))},
+            {QStringLiteral("description"), QString::fromStdU16String(fromWindows1251(parts.rest))},
             // A serialized icon: a string is the name of an icon of the theme.
             {QStringLiteral("icon"), QStringLiteral(SKYVARNA_APP_ID)},
         });
@@ -57,14 +57,14 @@ QList<QVariantMap> SearchProvider::GetResultMetas(const QStringList& identifiers
 
 void SearchProvider::ActivateResult(const QString& identifier, const QStringList&, uint)
 {
-    requests_.called();
+    called_();
     if (const std::optional<FoundRow> found = parseResultId(tables_, identifier.toStdString()))
         requests_.showRow(*found);
 }
 
 void SearchProvider::LaunchSearch(const QStringList& terms, uint)
 {
-    requests_.called();
+    called_();
     requests_.showSearch(searchTextOf(terms));
 }
 

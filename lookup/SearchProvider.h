@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QVariantMap>
+#include <functional>
 
 namespace skyvarna {
 
@@ -27,7 +28,9 @@ public:
     /// provider at most.
     static constexpr std::size_t kRowsEach = 3;
 
-    SearchProvider(const ReferenceTables& tables, ServiceRequests& requests, QObject* parent);
+    /// `called` runs at every call from the bus.
+    SearchProvider(const ReferenceTables& tables, ServiceRequests& requests,
+                   std::function<void()> called, QObject* parent);
 
     QStringList GetInitialResultSet(const QStringList& terms);
     /// Searched afresh: the search costs less than reading the earlier results.
@@ -41,6 +44,7 @@ public:
 private:
     const ReferenceTables& tables_;
     ServiceRequests& requests_;
+    const std::function<void()> called_;
 };
 
 } // namespace skyvarna

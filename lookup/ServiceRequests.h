@@ -1,6 +1,5 @@
-// What the desktop's search providers ask of the program: the lookup window showing a
-// row or a search, and a note of every call, which keeps a service started by the bus
-// running.
+// What the desktop's search services ask of the program's lookup window, which the
+// program's wiring gives them: the window showing a row or a search, and whether it shows.
 #pragma once
 
 #include "core/DesktopResults.h"
@@ -19,8 +18,8 @@ public:
     virtual void showRow(FoundRow found) = 0;
     /// The window, opened or brought forward, with `text` typed into its search box.
     virtual void showSearch(const std::string& text) = 0;
-    /// A provider was called.
-    virtual void called() = 0;
+    /// Whether the window is on the screen.
+    virtual bool windowShown() const = 0;
 };
 
 } // namespace skyvarna

@@ -2,10 +2,10 @@
 // with a search typed, and the About window. Usage: skyvarna_screenshots DIRECTORY (run
 // it under xvfb-run, or on the offscreen platform).
 #include "core/BuiltInTables.h"
-#include "ui/forms/Unit1.h"
-#include "ui/forms/Unit25.h"
+#include "ui/forms/AboutWindow.h"
+#include "ui/forms/LookupWindow.h"
 #include "ui/looks/Fonts.h"
-#include "ui/start/SkyvarnaApplication.h"
+#include "ui/looks/SkyvarnaApplication.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,8 +28,8 @@ int main(int argc, char** argv)
     const skyvarna::OpenAddress ignore = [](const std::string&) {
         return skyvarna::LinkOutcome::Opened;
     };
-    skyvarna::TAirportForm form(skyvarna::loadReferenceTables(), ignore);
-    skyvarna::TForm1* about = &form.aboutWindow();
+    skyvarna::LookupWindow form(skyvarna::loadReferenceTables(), ignore);
+    skyvarna::AboutWindow* about = &form.aboutWindow();
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
@@ -47,15 +47,15 @@ int main(int argc, char** argv)
         QTest::mouseClick(form.findChild<QPushButton*>(QString::fromLatin1(button)),
                           Qt::LeftButton);
     };
-    auto* search = form.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    auto* search = form.findChild<QLineEdit*>(QStringLiteral("searchBox"));
 
     save(form, "by-code.png");
     QTest::keyClicks(search, QStringLiteral("fr"));
     save(form, "search-fr.png");
-    click("Button3");
+    click("byNameButton");
     QTest::keyClicks(search, QStringLiteral("mos"));
     save(form, "by-name.png");
-    click("Button4");
+    click("airlinesButton");
     QTest::keyClicks(search, QStringLiteral("air f"));
     save(form, "airlines.png");
 
@@ -63,6 +63,6 @@ int main(int argc, char** argv)
         save(*about, "about.png");
         about->close();
     });
-    form.findChild<QAction*>(QStringLiteral("AirportsAZ1"))->trigger();
+    form.findChild<QAction*>(QStringLiteral("aboutItem"))->trigger();
     return failures;
 }

@@ -12,17 +12,17 @@ protected:
     void expectMode(Mode mode, const Table& rows)
     {
         EXPECT_EQ(lookup.modes.mode(), mode);
-        EXPECT_EQ(lookup.Button2.isEnabled(), mode != Mode::ByCode);
-        EXPECT_EQ(lookup.Button3.isEnabled(), mode != Mode::ByName);
-        EXPECT_EQ(lookup.Button4.isEnabled(), mode != Mode::Airline);
-        EXPECT_EQ(lookup.Button5.isEnabled(), mode == Mode::Airline);
-        ASSERT_EQ(lookup.ListBox1.rowCount(), rows.count());
-        EXPECT_EQ(lookup.ListBox1.rowText(rows.count() - 1), rows.row(rows.count() - 1));
-        EXPECT_EQ(lookup.ListBox1.selectedRow(), 0);
-        EXPECT_EQ(lookup.ListBox1.topRow(), 0);
-        EXPECT_EQ(lookup.Edit2.text(), rows.row(0));
-        EXPECT_EQ(lookup.Edit1.text(), "");
-        EXPECT_TRUE(lookup.Edit1.hasFocus());
+        EXPECT_EQ(lookup.byCodeButton.isEnabled(), mode != Mode::ByCode);
+        EXPECT_EQ(lookup.byNameButton.isEnabled(), mode != Mode::ByName);
+        EXPECT_EQ(lookup.airlinesButton.isEnabled(), mode != Mode::Airline);
+        EXPECT_EQ(lookup.gotoUrlButton.isEnabled(), mode == Mode::Airline);
+        ASSERT_EQ(lookup.resultList.rowCount(), rows.count());
+        EXPECT_EQ(lookup.resultList.rowText(rows.count() - 1), rows.row(rows.count() - 1));
+        EXPECT_EQ(lookup.resultList.selectedRow(), 0);
+        EXPECT_EQ(lookup.resultList.topRow(), 0);
+        EXPECT_EQ(lookup.detailLine.text(), rows.row(0));
+        EXPECT_EQ(lookup.searchBox.text(), "");
+        EXPECT_TRUE(lookup.searchBox.hasFocus());
     }
     /// A click by the user: the button takes the focus, then its handler runs.
     void click(ButtonModel& button, void (LookupModes::*handler)())
@@ -37,49 +37,49 @@ protected:
 
 TEST_F(LookupModesTest, StartsInByCodeModeWithoutRunningASearch)
 {
-    lookup.Edit1.setOnChange([this](std::string_view) { ++searches; });
-    ASSERT_FALSE(lookup.Edit1.hasFocus());
-    lookup.modes.FormShow();
+    lookup.searchBox.setOnChange([this](std::string_view) { ++searches; });
+    ASSERT_FALSE(lookup.searchBox.hasFocus());
+    lookup.modes.windowShown();
     expectMode(Mode::ByCode, lookup.tables.codeTable);
-    EXPECT_EQ(lookup.Edit2.text(), "AAE : Annaba, Algeria : Les Salines ");
+    EXPECT_EQ(lookup.detailLine.text(), "AAE : Annaba, Algeria : Les Salines ");
     EXPECT_EQ(searches, 0);
 }
 
 TEST_F(LookupModesTest, EachButtonSwitchesAndClearsTheSearch)
 {
-    lookup.modes.FormShow();
-    lookup.Edit1.setText("fr");
-    click(lookup.Button3, &LookupModes::Button3Click);
+    lookup.modes.windowShown();
+    lookup.searchBox.setText("fr");
+    click(lookup.byNameButton, &LookupModes::showByName);
     expectMode(Mode::ByName, lookup.tables.nameTable);
-    EXPECT_EQ(lookup.Edit2.text(), "Aalborg, Denmark (AAL) - Aalborg");
-    lookup.Edit1.setText("ko");
-    click(lookup.Button4, &LookupModes::Button4Click);
+    EXPECT_EQ(lookup.detailLine.text(), "Aalborg, Denmark (AAL) - Aalborg");
+    lookup.searchBox.setText("ko");
+    click(lookup.airlinesButton, &LookupModes::showAirlines);
     expectMode(Mode::Airline, lookup.tables.airlineTable);
-    click(lookup.Button2, &LookupModes::Button2Click);
+    click(lookup.byCodeButton, &LookupModes::showByCode);
     expectMode(Mode::ByCode, lookup.tables.codeTable);
-    click(lookup.Button4, &LookupModes::Button4Click);
-    click(lookup.Button3, &LookupModes::Button3Click);
+    click(lookup.airlinesButton, &LookupModes::showAirlines);
+    click(lookup.byNameButton, &LookupModes::showByName);
     expectMode(Mode::ByName, lookup.tables.nameTable);
 }
 
 TEST_F(LookupModesTest, AMenuCommandOnTheCurrentModeReloadsIt)
 {
-    lookup.modes.FormShow();
+    lookup.modes.windowShown();
     using Command = void (LookupModes::*)();
     const std::tuple<Command, Command, Mode, const Table*> commands[] = {
-        {&LookupModes::Button2Click, &LookupModes::SearchbyAbbreviation1Click, Mode::ByCode,
+        {&LookupModes::showByCode, &LookupModes::showByCode, Mode::ByCode,
          &lookup.tables.codeTable},
-        {&LookupModes::Button3Click, &LookupModes::SearchbyName1Click, Mode::ByName,
+        {&LookupModes::showByName, &LookupModes::showByName, Mode::ByName,
          &lookup.tables.nameTable},
-        {&LookupModes::Button4Click, &LookupModes::WorldAirportsWebsites1Click, Mode::Airline,
+        {&LookupModes::showAirlines, &LookupModes::showAirlines, Mode::Airline,
          &lookup.tables.airlineTable},
     };
     for (auto [button, menu, mode, rows] : commands) {
         SCOPED_TRACE(static_cast<int>(mode));
         (lookup.modes.*button)();
-        lookup.Edit1.setText("A");
-        lookup.ListBox1.selectRow(3);
-        lookup.Edit2.setFocus(); // a menu command leaves the focus where it was
+        lookup.searchBox.setText("A");
+        lookup.resultList.selectRow(3);
+        lookup.detailLine.setFocus(); // a menu command leaves the focus where it was
         (lookup.modes.*menu)();
         expectMode(mode, *rows);
     }
@@ -87,36 +87,36 @@ TEST_F(LookupModesTest, AMenuCommandOnTheCurrentModeReloadsIt)
 
 TEST_F(LookupModesTest, SearchRunsOnceNestedInEverySwitch)
 {
-    lookup.modes.FormShow();
-    lookup.Edit1.setOnChange([this](std::string_view text) {
+    lookup.modes.windowShown();
+    lookup.searchBox.setOnChange([this](std::string_view text) {
         ++searches;
-        lookup.search.Edit1Change(text);
+        lookup.search.searchTextChanged(text);
     });
-    lookup.modes.Button3Click();
-    lookup.modes.SearchbyName1Click(); // the box was already empty
+    lookup.modes.showByName();
+    lookup.modes.showByName(); // the box was already empty
     EXPECT_EQ(searches, 2);
 }
 
 TEST_F(LookupModesTest, AClickBeforeASwitchSurvivesIt)
 {
-    lookup.modes.FormShow();
+    lookup.modes.windowShown();
     lookup.clickRow(4);
-    lookup.modes.Button3Click();
-    EXPECT_TRUE(lookup.search.ListClicked());
-    lookup.Edit1.setText("Aal"); // two matches: the lowest becomes the top row as usual
-    EXPECT_EQ(lookup.ListBox1.selectedRow(), 0);
-    EXPECT_FALSE(lookup.search.ListClicked());
+    lookup.modes.showByName();
+    EXPECT_TRUE(lookup.search.rowClickedLast());
+    lookup.searchBox.setText("Aal"); // two matches: the lowest becomes the top row as usual
+    EXPECT_EQ(lookup.resultList.selectedRow(), 0);
+    EXPECT_FALSE(lookup.search.rowClickedLast());
 }
 
 TEST_F(LookupModesTest, DetailLineEmptiesOnAMissAndStaysEmpty)
 {
-    lookup.modes.FormShow();
-    lookup.modes.Button4Click();
-    lookup.Edit1.setText("xyz");
-    EXPECT_EQ(lookup.Edit2.text(), "");
-    lookup.Edit1.setText("");
-    EXPECT_EQ(lookup.Edit2.text(), "");
-    EXPECT_EQ(lookup.ListBox1.selectedRow(), 0);
+    lookup.modes.windowShown();
+    lookup.modes.showAirlines();
+    lookup.searchBox.setText("xyz");
+    EXPECT_EQ(lookup.detailLine.text(), "");
+    lookup.searchBox.setText("");
+    EXPECT_EQ(lookup.detailLine.text(), "");
+    EXPECT_EQ(lookup.resultList.selectedRow(), 0);
 }
 
 } // namespace
@@ -190,41 +190,50 @@ struct JournalLookup
 {
     JournalLookup()
     {
-        Edit1.setOnChange([this](std::string_view text) { search.Edit1Change(text); });
+        searchBox.setOnChange([this](std::string_view text) { search.searchTextChanged(text); });
     }
 
     Journal journal;
     ReferenceTables tables{fixture::codeTable(), fixture::nameTable(), fixture::airlineTable()};
-    JournalList ListBox1{journal};
-    JournalBox Edit1{journal, "Edit1"}, Edit2{journal, "Edit2"};
-    JournalButton Button2{journal, "Button2"}, Button3{journal, "Button3"},
-        Button4{journal, "Button4"}, Button5{journal, "Button5"};
-    PrefixSearch search{ListBox1, Edit2};
-    LookupModes modes{tables, ListBox1, Edit1, Edit2, {Button2, Button3, Button4, Button5}};
+    JournalList resultList{journal};
+    JournalBox searchBox{journal, "searchBox"}, detailLine{journal, "detailLine"};
+    JournalButton byCodeButton{journal, "byCodeButton"}, byNameButton{journal, "byNameButton"},
+        airlinesButton{journal, "airlinesButton"}, gotoUrlButton{journal, "gotoUrlButton"};
+    PrefixSearch search{resultList, detailLine};
+    LookupModes modes{tables,
+                      resultList,
+                      searchBox,
+                      detailLine,
+                      {byCodeButton, byNameButton, airlinesButton, gotoUrlButton}};
 };
 
 TEST(LookupModesOrder, StartStateSelectsBeforeRedrawingAndClearsNothing)
 {
     JournalLookup lookup;
-    lookup.modes.FormShow();
-    EXPECT_EQ(lookup.journal, (Journal{"Edit1 focus", "begin", "rows AAE", "select 0", "end",
-                                       "Edit2 = AAE", "Button3 on", "Button4 on", "Button2 off"}));
+    lookup.modes.windowShown();
+    EXPECT_EQ(lookup.journal, (Journal{"searchBox focus", "begin", "rows AAE", "select 0", "end",
+                                       "detailLine = AAE", "byNameButton on", "airlinesButton on",
+                                       "byCodeButton off"}));
 }
 
 TEST(LookupModesOrder, SwitchRunsItsStepsInOrderWithTheSearchNested)
 {
     JournalLookup lookup;
-    lookup.modes.FormShow();
+    lookup.modes.windowShown();
     lookup.journal.clear();
-    lookup.modes.Button4Click();
-    EXPECT_EQ(lookup.journal, (Journal{"Button5 on", "begin", "rows AAA", "end", "Edit1 focus",
-                                       "Edit1 clear", "select 0", "Edit2 = ", "select 0",
-                                       "Edit2 = AAA", "Button3 on", "Button2 on", "Button4 off"}));
+    lookup.modes.showAirlines();
+    EXPECT_EQ(
+        lookup.journal,
+        (Journal{"gotoUrlButton on", "begin", "rows AAA", "end", "searchBox focus",
+                 "searchBox clear", "select 0", "detailLine = ", "select 0", "detailLine = AAA",
+                 "byNameButton on", "byCodeButton on", "airlinesButton off"}));
     lookup.journal.clear();
-    lookup.modes.Button3Click();
-    EXPECT_EQ(lookup.journal, (Journal{"Button5 off", "begin", "rows Aal", "end", "Edit1 focus",
-                                       "Edit1 clear", "select 0", "Edit2 = ", "select 0",
-                                       "Edit2 = Aal", "Button2 on", "Button4 on", "Button3 off"}));
+    lookup.modes.showByName();
+    EXPECT_EQ(
+        lookup.journal,
+        (Journal{"gotoUrlButton off", "begin", "rows Aal", "end", "searchBox focus",
+                 "searchBox clear", "select 0", "detailLine = ", "select 0", "detailLine = Aal",
+                 "byCodeButton on", "airlinesButton on", "byNameButton off"}));
 }
 
 } // namespace

@@ -10,15 +10,15 @@ namespace {
 class PrefixSearchTest : public ::testing::Test
 {
 protected:
-    PrefixSearchTest() { lookup.modes.FormShow(); }
+    PrefixSearchTest() { lookup.modes.windowShown(); }
 
     void expectShows(int selected, int top, const std::string& detail)
     {
-        EXPECT_EQ(lookup.ListBox1.selectedRow(), selected);
-        EXPECT_EQ(lookup.ListBox1.topRow(), top);
-        EXPECT_EQ(lookup.Edit2.text(), detail);
+        EXPECT_EQ(lookup.resultList.selectedRow(), selected);
+        EXPECT_EQ(lookup.resultList.topRow(), top);
+        EXPECT_EQ(lookup.detailLine.text(), detail);
     }
-    std::string row(int index) { return std::string(lookup.ListBox1.rowText(index)); }
+    std::string row(int index) { return std::string(lookup.resultList.rowText(index)); }
 
     fixture::Lookup lookup;
 };
@@ -42,9 +42,9 @@ TEST_F(PrefixSearchTest, SelectsTheLowestMatchAndMakesItTheTopRow)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        lookup.Edit1.setText(c.text);
+        lookup.searchBox.setText(c.text);
         expectShows(c.row, std::min(c.row, 40 - 15), row(c.row)); // the last page cannot scroll up
-        EXPECT_FALSE(lookup.search.ListClicked());
+        EXPECT_FALSE(lookup.search.rowClickedLast());
     }
 }
 
@@ -55,35 +55,35 @@ TEST_F(PrefixSearchTest, TextThatBeginsNoRowSelectsRowZeroAndReportsNothing)
         "\xE0", "HRB"};
     for (const std::string& text : misses) {
         SCOPED_TRACE(text);
-        lookup.Edit1.setText("zr"); // somewhere else first
-        lookup.Edit1.setText(text);
+        lookup.searchBox.setText("zr"); // somewhere else first
+        lookup.searchBox.setText(text);
         expectShows(0, 0, "");
     }
 }
 
 TEST_F(PrefixSearchTest, EmptyTextSelectsRowZeroWithAnEmptyDetailLine)
 {
-    lookup.Edit1.setText("fr");
+    lookup.searchBox.setText("fr");
     lookup.clickRow(25);
-    lookup.Edit1.setText("");
+    lookup.searchBox.setText("");
     expectShows(0, 0, "");
-    EXPECT_TRUE(lookup.search.ListClicked()) << "an empty search leaves the click alone";
+    EXPECT_TRUE(lookup.search.rowClickedLast()) << "an empty search leaves the click alone";
 }
 
 TEST_F(PrefixSearchTest, SelectingRowZeroAgainDoesNotScrollBackToTheTop)
 {
-    lookup.ListBox1.setTopRow(10); // row 0 stays selected, out of view
-    lookup.Edit1.setText("nothing");
+    lookup.resultList.setTopRow(10); // row 0 stays selected, out of view
+    lookup.searchBox.setText("nothing");
     expectShows(0, 10, "");
 }
 
 TEST_F(PrefixSearchTest, AMatchOnTheLastPageIsSelectedLowerDown)
 {
-    lookup.Edit1.setText("zth : zakinthos, greece : zakinthos  ");
+    lookup.searchBox.setText("zth : zakinthos, greece : zakinthos  ");
     expectShows(39, 25, row(39));
-    lookup.Edit1.setText("ZDH");
+    lookup.searchBox.setText("ZDH");
     expectShows(37, 25, row(37));
-    lookup.Edit1.setText("zth : zakinthos, greece : zakinthos   ");
+    lookup.searchBox.setText("zth : zakinthos, greece : zakinthos   ");
     expectShows(0, 0, "");
 }
 
@@ -93,42 +93,42 @@ TEST_F(PrefixSearchTest, AfterAClickASingleMatchIsOnlyScrolledIntoView)
     lookup.type("Q");
     expectShows(17, 17, row(17));
     lookup.clickRow(20);
-    EXPECT_TRUE(lookup.search.ListClicked());
-    EXPECT_EQ(lookup.Edit2.text(), row(20));
+    EXPECT_TRUE(lookup.search.rowClickedLast());
+    EXPECT_EQ(lookup.detailLine.text(), row(20));
     lookup.type("J");
     // Back to the top for row 0, then only far enough down to show the Aqaba row.
     expectShows(17, 17 - 14, row(17));
-    EXPECT_FALSE(lookup.search.ListClicked());
+    EXPECT_FALSE(lookup.search.rowClickedLast());
 }
 
 TEST_F(PrefixSearchTest, AfterAClickSeveralMatchesScrollAsUsual)
 {
-    lookup.Edit1.setText("A");
+    lookup.searchBox.setText("A");
     lookup.clickRow(30);
     lookup.type("Q");
     expectShows(17, 17, row(17));
-    EXPECT_FALSE(lookup.search.ListClicked());
+    EXPECT_FALSE(lookup.search.rowClickedLast());
 }
 
 TEST_F(PrefixSearchTest, OnlyASearchWithAMatchConsumesTheClick)
 {
     lookup.clickRow(3);
-    lookup.Edit1.setText("QQQ");
-    lookup.Edit1.setText("");
-    EXPECT_TRUE(lookup.search.ListClicked());
-    lookup.Edit1.setText("ZRH"); // the one match is only scrolled into view
-    EXPECT_FALSE(lookup.search.ListClicked());
+    lookup.searchBox.setText("QQQ");
+    lookup.searchBox.setText("");
+    EXPECT_TRUE(lookup.search.rowClickedLast());
+    lookup.searchBox.setText("ZRH"); // the one match is only scrolled into view
+    EXPECT_FALSE(lookup.search.rowClickedLast());
     expectShows(38, 38 - 14, row(38));
 }
 
 TEST_F(PrefixSearchTest, EveryClickSetsTheFlagAndShowsTheRow)
 {
     lookup.clickRow(0); // the selected row itself
-    EXPECT_TRUE(lookup.search.ListClicked());
-    EXPECT_EQ(lookup.Edit2.text(), row(0));
-    lookup.Edit2.setText("typed over");
+    EXPECT_TRUE(lookup.search.rowClickedLast());
+    EXPECT_EQ(lookup.detailLine.text(), row(0));
+    lookup.detailLine.setText("typed over");
     lookup.clickRow(12);
-    EXPECT_EQ(lookup.Edit2.text(), row(12));
+    EXPECT_EQ(lookup.detailLine.text(), row(12));
 }
 
 } // namespace

@@ -54,7 +54,7 @@ TEST(RowsMatchingTest, OnTheBuiltInTablesTheFirstRowIsTheOneTheSearchBoxSelects)
     const ReferenceTables tables = loadReferenceTables();
     for (const Mode mode : {Mode::ByCode, Mode::ByName, Mode::Airline}) {
         const Table& table = tableOf(tables, mode);
-        lookup.ListBox1.replaceRows(table);
+        lookup.resultList.replaceRows(table);
         for (const std::string_view row : table.rows()) {
             for (std::size_t n = 1; n <= 5 && n <= row.size(); ++n) {
                 std::string text(row.substr(0, n));
@@ -62,9 +62,9 @@ TEST(RowsMatchingTest, OnTheBuiltInTablesTheFirstRowIsTheOneTheSearchBoxSelects)
                     text = UpperText(text);
                 SCOPED_TRACE(text);
                 const std::vector<int> found = rowsMatching(table, text, 100000);
-                lookup.search.Edit1Change(text);
+                lookup.search.searchTextChanged(text);
                 ASSERT_FALSE(found.empty());
-                ASSERT_EQ(found.front(), lookup.ListBox1.selectedRow());
+                ASSERT_EQ(found.front(), lookup.resultList.selectedRow());
                 std::vector<int> later;
                 for (int i = found.front(); i < table.count(); ++i)
                     if (UpperText(table.row(i).substr(0, n)) == UpperText(text))

@@ -88,24 +88,24 @@ TEST(WebAddresses, WithoutSchemeIsWhatFollowsTheFirstSchemeSeparator)
 class WebLinksTest : public ::testing::Test
 {
 protected:
-    WebLinksTest() { lookup.modes.FormShow(); }
+    WebLinksTest() { lookup.modes.windowShown(); }
     fixture::Lookup lookup;
 };
 
 TEST_F(WebLinksTest, AirlineLinkActsOnlyInAirlineMode)
 {
-    lookup.links.ListBox1DblClick();
-    lookup.links.Button5Click();
-    lookup.modes.Button3Click();
-    lookup.links.ListBox1DblClick();
+    lookup.links.rowDoubleClicked();
+    lookup.links.openAirlineSite();
+    lookup.modes.showByName();
+    lookup.links.rowDoubleClicked();
     EXPECT_TRUE(lookup.opened.empty());
 
-    lookup.modes.Button4Click();
-    lookup.links.Button5Click();
+    lookup.modes.showAirlines();
+    lookup.links.openAirlineSite();
     lookup.clickRow(4);
-    lookup.links.ListBox1DblClick();
+    lookup.links.rowDoubleClicked();
     lookup.clickRow(3);
-    lookup.links.Button5Click();
+    lookup.links.openAirlineSite();
     EXPECT_EQ(lookup.opened,
               (std::vector<std::string>{"http://www.airalps.at", "http://www.lan.com/www",
                                         "http://airtwo.example/"}));
@@ -114,15 +114,15 @@ TEST_F(WebLinksTest, AirlineLinkActsOnlyInAirlineMode)
 TEST_F(WebLinksTest, BannersOpenTheirSitesInEveryModeAndChangeNothing)
 {
     for (auto switchMode :
-         {&LookupModes::Button2Click, &LookupModes::Button3Click, &LookupModes::Button4Click}) {
+         {&LookupModes::showByCode, &LookupModes::showByName, &LookupModes::showAirlines}) {
         (lookup.modes.*switchMode)();
-        lookup.Edit1.setText("A");
-        const int selected = lookup.ListBox1.selectedRow();
-        lookup.links.Image1Click();
-        lookup.links.Image2Click();
-        lookup.links.Image3Click();
-        EXPECT_EQ(lookup.ListBox1.selectedRow(), selected);
-        EXPECT_EQ(lookup.Edit1.text(), "A");
+        lookup.searchBox.setText("A");
+        const int selected = lookup.resultList.selectedRow();
+        lookup.links.openHullway();
+        lookup.links.openKeelnet();
+        lookup.links.openSeavox();
+        EXPECT_EQ(lookup.resultList.selectedRow(), selected);
+        EXPECT_EQ(lookup.searchBox.text(), "A");
     }
     ASSERT_EQ(lookup.opened.size(), 9u);
     EXPECT_EQ(lookup.opened[6], FirstBannerURL);

@@ -1,13 +1,14 @@
 // A chosen result in the running program: the search services of this test's own
 // program, on its own session bus, called through gdbus as the desktop calls them, show
 // the row in the one lookup window, opening it if it is not yet on the screen.
+#include "app/LookupWindowRequests.h"
+#include "app/ProgramWindows.h"
 #include "core/BuiltInTables.h"
+#include "core/Windows1251.h"
 #include "lookup/DesktopSearch.h"
 #include "tests/lookup/BusCalls.h"
 #include "ui/controls/ResultListView.h"
-#include "ui/controls/Windows1251.h"
-#include "ui/forms/Unit25.h"
-#include "ui/start/ProgramWindows.h"
+#include "ui/forms/LookupWindow.h"
 
 #include <QApplication>
 #include <QDBusConnectionInterface>
@@ -38,10 +39,16 @@ protected:
             throw std::runtime_error(std::string("no control ") + name);
         return *widget;
     }
-    TAirportForm& form() { return windows.AirportForm(); }
-    ResultListView& list() { return child<ResultListView>("ListBox1"); }
-    std::string search() { return toWindows1251(child<QLineEdit>("Edit1").text()); }
-    std::string detail() { return toWindows1251(child<QLineEdit>("Edit2").text()); }
+    LookupWindow& form() { return windows.lookupWindow(); }
+    ResultListView& list() { return child<ResultListView>("resultList"); }
+    std::string search()
+    {
+        return toWindows1251(child<QLineEdit>("searchBox").text().toStdU16String());
+    }
+    std::string detail()
+    {
+        return toWindows1251(child<QLineEdit>("detailLine").text().toStdU16String());
+    }
     bool inMode(const char* disabledButton)
     {
         return !child<QPushButton>(disabledButton).isEnabled();
@@ -51,7 +58,7 @@ protected:
     {
         int count = 0;
         for (QWidget* window : QApplication::topLevelWidgets())
-            count += qobject_cast<TAirportForm*>(window) ? 1 : 0;
+            count += qobject_cast<LookupWindow*>(window) ? 1 : 0;
         return count;
     }
 
@@ -73,8 +80,8 @@ protected:
         return LinkOutcome::Opened;
     };
     ProgramWindows windows{tables, record};
-    std::unique_ptr<QObject> service =
-        startDesktopSearch(tables, windows.AirportForm(), record, false);
+    LookupWindowRequests requests{tables, windows.lookupWindow()};
+    std::unique_ptr<QObject> service = startDesktopSearch(tables, requests, record, false);
 };
 
 TEST_F(SearchWindowTest, AChosenResultOpensTheWindowInItsModeWithTheRowSelected)
@@ -85,14 +92,14 @@ TEST_F(SearchWindowTest, AChosenResultOpensTheWindowInItsModeWithTheRowSelected)
                            {QStringLiteral("name:532"), QStringLiteral("['frankfurt']"),
                             QStringLiteral("0")})
                      .isEmpty());
-    expectShows("Button3", row, 532);
+    expectShows("byNameButton", row, 532);
 }
 
 TEST_F(SearchWindowTest, WithTheWindowOpenTheRowShowsThereInItsMode)
 {
     form().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
-    QTest::keyClicks(&child<QLineEdit>("Edit1"), QStringLiteral("zzz"));
+    QTest::keyClicks(&child<QLineEdit>("searchBox"), QStringLiteral("zzz"));
     const struct
     {
         QString path;
@@ -104,14 +111,14 @@ TEST_F(SearchWindowTest, WithTheWindowOpenTheRowShowsThereInItsMode)
         const Table& table;
     } cases[] = {
         {kProviderPath, kProviderInterface, QStringLiteral("ActivateResult"),
-         strings({"airline:128", "['angel']", "0"}), "Button4", 128, tables.airlineTable},
+         strings({"airline:128", "['angel']", "0"}), "airlinesButton", 128, tables.airlineTable},
         {kRunnerPath, kRunnerInterface, QStringLiteral("Run"), strings({"code:511", "''"}),
-         "Button2", 511, tables.codeTable},
+         "byCodeButton", 511, tables.codeTable},
         // The mode that the window shows already: the row is typed afresh.
         {kRunnerPath, kRunnerInterface, QStringLiteral("Run"), strings({"code:684", "''"}),
-         "Button2", 684, tables.codeTable},
+         "byCodeButton", 684, tables.codeTable},
         {kProviderPath, kProviderInterface, QStringLiteral("ActivateResult"),
-         strings({"code:684", "['ict']", "0"}), "Button2", 684, tables.codeTable},
+         strings({"code:684", "['ict']", "0"}), "byCodeButton", 684, tables.codeTable},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE((c.method + u' ' + c.arguments.join(u' ')).toStdString());
@@ -126,7 +133,7 @@ TEST_F(SearchWindowTest, ASearchLaunchedFromTheShellIsTypedIntoTheSearchBox)
                            {QStringLiteral("['fr', 'a']"), QStringLiteral("0")})
                      .isEmpty());
     EXPECT_TRUE(form().isVisible());
-    EXPECT_TRUE(inMode("Button2"));
+    EXPECT_TRUE(inMode("byCodeButton"));
     EXPECT_EQ(search(), "fr a");
     EXPECT_EQ(detail(), "");
     ASSERT_FALSE(gdbusCall(kProviderPath, kProviderInterface, QStringLiteral("LaunchSearch"),

@@ -81,27 +81,31 @@ struct Lookup
 {
     Lookup() : tables{codeTable(), nameTable(), airlineTable()}
     {
-        Edit1.setOnChange([this](std::string_view text) { search.Edit1Change(text); });
-        Button5.setEnabled(false);
+        searchBox.setOnChange([this](std::string_view text) { search.searchTextChanged(text); });
+        gotoUrlButton.setEnabled(false);
     }
 
     /// A selection by the user: the list moves its current row, then raises its click.
     void clickRow(int index)
     {
-        ListBox1.selectRow(index);
-        search.ListBox1Click();
+        resultList.selectRow(index);
+        search.rowClicked();
     }
-    void type(const std::string& text) { Edit1.setText(Edit1.text() + text); }
+    void type(const std::string& text) { searchBox.setText(searchBox.text() + text); }
 
     ReferenceTables tables;
-    ResultListModel ListBox1;
-    TextBoxModel Edit1;
-    TextBoxModel Edit2;
-    ButtonModel Button2, Button3, Button4, Button5;
+    ResultListModel resultList;
+    TextBoxModel searchBox;
+    TextBoxModel detailLine;
+    ButtonModel byCodeButton, byNameButton, airlinesButton, gotoUrlButton;
     std::vector<std::string> opened;
-    PrefixSearch search{ListBox1, Edit2};
-    LookupModes modes{tables, ListBox1, Edit1, Edit2, {Button2, Button3, Button4, Button5}};
-    WebLinks links{Button4, ListBox1, [this](const std::string& a) {
+    PrefixSearch search{resultList, detailLine};
+    LookupModes modes{tables,
+                      resultList,
+                      searchBox,
+                      detailLine,
+                      {byCodeButton, byNameButton, airlinesButton, gotoUrlButton}};
+    WebLinks links{modes, resultList, [this](const std::string& a) {
                        opened.push_back(a);
                        return LinkOutcome::Opened;
                    }};

@@ -1,7 +1,7 @@
 // A fresh About window with a recording launcher, and a way to act inside its modal loop.
 #pragma once
 
-#include "ui/forms/Unit1.h"
+#include "ui/forms/AboutWindow.h"
 
 #include <QTest>
 #include <QTimer>
@@ -36,7 +36,7 @@ protected:
             if (stillShowing)
                 form.close();
         });
-        form.ShowModal();
+        form.showModal();
         EXPECT_FALSE(form.isVisible());
         return !stillShowing;
     }
@@ -51,7 +51,7 @@ protected:
     std::vector<std::string> opened;
     /// What the recorder answers for each address.
     LinkOutcome outcome = LinkOutcome::Opened;
-    TForm1 form{[this](const std::string& address) {
+    AboutWindow form{[this](const std::string& address) {
         opened.push_back(address);
         return outcome;
     }};

@@ -22,7 +22,7 @@ QString fromView(std::string_view text)
 
 TEST_F(AboutWindowTest, IsAFixedSizeDialogWithACloseBoxOnly)
 {
-    EXPECT_EQ(form.objectName(), QStringLiteral("Form1"));
+    EXPECT_EQ(form.objectName(), QStringLiteral("aboutWindow"));
     EXPECT_EQ(form.windowTitle(), QStringLiteral("About.."));
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(form.size(), QSize(324, 294));
@@ -47,19 +47,19 @@ TEST_F(AboutWindowTest, PlacesEveryControlInItsParent)
         QPoint place;
         QSize size; // none: a label that sizes itself to its text
     };
-    // Panel1's labels from top to bottom: name and year, maker, status, version.
+    // infoPanel's labels from top to bottom: name and year, maker, status, version.
     const Case cases[] = {
-        {"SpeedButton1", "Form1", {8, 224}, {310, 33}},
-        {"Label2", "Form1", {72, 104}, {}},
-        {"Button1", "Form1", {243, 263}, {75, 25}},
-        {"Panel1", "Form1", {8, 8}, {310, 89}},
-        {"Label3", "Panel1", {8, 7}, {}},
-        {"Label4", "Panel1", {8, 26}, {}},
-        {"Label5", "Panel1", {8, 45}, {}},
-        {"Label1", "Panel1", {8, 64}, {}},
-        {"Panel2", "Form1", {8, 128}, {95, 93}},
-        {"Image1", "Panel2", {1, 1}, {94, 92}},
-        {"Memo1", "Form1", {108, 128}, {209, 93}},
+        {"websiteButton", "aboutWindow", {8, 224}, {310, 33}},
+        {"offerLabel", "aboutWindow", {72, 104}, {}},
+        {"okButton", "aboutWindow", {243, 263}, {75, 25}},
+        {"infoPanel", "aboutWindow", {8, 8}, {310, 89}},
+        {"programLabel", "infoPanel", {8, 7}, {}},
+        {"developerLabel", "infoPanel", {8, 26}, {}},
+        {"statusLabel", "infoPanel", {8, 45}, {}},
+        {"versionLabel", "infoPanel", {8, 64}, {}},
+        {"picturePanel", "aboutWindow", {8, 128}, {95, 93}},
+        {"picture", "picturePanel", {1, 1}, {94, 92}},
+        {"dictionaryNote", "aboutWindow", {108, 128}, {209, 93}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -73,24 +73,24 @@ TEST_F(AboutWindowTest, PlacesEveryControlInItsParent)
 
 TEST_F(AboutWindowTest, ControlsUseTahomaAndThePanelsTheWindowFont)
 {
-    for (const char* name :
-         {"SpeedButton1", "Label2", "Button1", "Label3", "Label4", "Label5", "Label1", "Memo1"}) {
+    for (const char* name : {"websiteButton", "offerLabel", "okButton", "programLabel",
+                             "developerLabel", "statusLabel", "versionLabel", "dictionaryNote"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(control<QWidget>(name)->font().family(), QStringLiteral("Tahoma"));
     }
     const QString windowFace = windowFaceAt(form.devicePixelRatioF());
-    for (const char* name : {"Panel1", "Panel2"}) {
+    for (const char* name : {"infoPanel", "picturePanel"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(control<QWidget>(name)->font().family(), windowFace);
     }
 }
 
-TEST_F(AboutWindowTest, TheBlanksOfPanel1sLabelsLineUpTheirValues)
+TEST_F(AboutWindowTest, TheBlanksOfTheInfoLabelsLineUpTheirValues)
 {
     if (QFontInfo(controlFont()).family() != QStringLiteral("Tahoma"))
         GTEST_SKIP() << "the blanks are counted for Tahoma, which is not installed";
     std::vector<int> valueStarts;
-    for (const char* name : {"Label3", "Label4", "Label5", "Label1"}) {
+    for (const char* name : {"programLabel", "developerLabel", "statusLabel", "versionLabel"}) {
         SCOPED_TRACE(name);
         auto* label = control<QLabel>(name);
         ASSERT_NE(label, nullptr);
@@ -106,24 +106,24 @@ TEST_F(AboutWindowTest, TheBlanksOfPanel1sLabelsLineUpTheirValues)
     const auto [least, most] = std::minmax_element(valueStarts.begin(), valueStarts.end());
     // Within one blank's width.
     EXPECT_LE(*most - *least,
-              control<QLabel>("Label1")->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
+              control<QLabel>("versionLabel")->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
 }
 
 TEST_F(AboutWindowTest, ShowsItsTextsAndThePublishersAddressAndPicture)
 {
-    EXPECT_EQ(control<QLabel>("Label2")->text(), QStringLiteral("Предлагаем вашему вниманию:"));
-    EXPECT_EQ(control<QLabel>("Label1")->text(), QStringLiteral("Version:            1.01"));
+    EXPECT_EQ(control<QLabel>("offerLabel")->text(), QStringLiteral("Предлагаем вашему вниманию:"));
+    EXPECT_EQ(control<QLabel>("versionLabel")->text(), QStringLiteral("Version:            1.01"));
     const QString host = fromView(withoutScheme(PublisherURL));
     EXPECT_TRUE(host.startsWith(QStringLiteral("www.")));
-    EXPECT_EQ(control<QToolButton>("SpeedButton1")->text(),
+    EXPECT_EQ(control<QToolButton>("websiteButton")->text(),
               QStringLiteral("Visit our website ") + host);
 
-    auto* image = control<QLabel>("Image1");
+    auto* image = control<QLabel>("picture");
     EXPECT_EQ(image->pixmap().deviceIndependentSize().toSize(), QSize(92, 91));
     EXPECT_EQ(image->pixmap().devicePixelRatio(), form.devicePixelRatioF());
     EXPECT_EQ(image->alignment(), Qt::AlignLeft | Qt::AlignTop);
 
-    auto* ok = control<QPushButton>("Button1");
+    auto* ok = control<QPushButton>("okButton");
     EXPECT_EQ(ok->text(), QStringLiteral("Ok"));
     EXPECT_FALSE(ok->isDefault());
     EXPECT_FALSE(ok->autoDefault());
@@ -131,7 +131,7 @@ TEST_F(AboutWindowTest, ShowsItsTextsAndThePublishersAddressAndPicture)
 
 TEST_F(AboutWindowTest, MemoHoldsSevenCentredReadOnlyLines)
 {
-    auto* memo = control<QTextEdit>("Memo1");
+    auto* memo = control<QTextEdit>("dictionaryNote");
     ASSERT_NE(memo, nullptr);
     EXPECT_TRUE(memo->isReadOnly());
     EXPECT_EQ(memo->font().pixelSize(), 9);

@@ -24,7 +24,7 @@ const std::vector<std::string> kPublisherOnce{std::string(PublisherURL)};
 
 TEST_F(AboutWindowTest, OnlyADoubleClickOnThePictureOpensThePublishersSite)
 {
-    auto* image = control<QLabel>("Image1");
+    auto* image = control<QLabel>("picture");
     ASSERT_NE(image, nullptr);
     showModalAnd([&] {
         // Through the window, which turns a second press into a double-click.
@@ -42,7 +42,7 @@ TEST_F(AboutWindowTest, OnlyADoubleClickOnThePictureOpensThePublishersSite)
 
 TEST_F(AboutWindowTest, RestingOnThePictureShowsItsTooltipAndAHand)
 {
-    auto* image = control<QLabel>("Image1");
+    auto* image = control<QLabel>("picture");
     ASSERT_NE(image, nullptr);
     showModalAnd([&] {
         const QPoint onPicture(40, 40);
@@ -57,13 +57,13 @@ TEST_F(AboutWindowTest, RestingOnThePictureShowsItsTooltipAndAHand)
 
 TEST_F(AboutWindowTest, TheWebsiteButtonOpensThePublishersSiteAndLeavesTheFocus)
 {
-    const char* focusedControls[] = {"Button1", "Memo1"};
+    const char* focusedControls[] = {"okButton", "dictionaryNote"};
     for (const char* focused : focusedControls) {
         SCOPED_TRACE(focused);
         opened.clear();
         showModalAnd([&] {
             control<QWidget>(focused)->setFocus(Qt::OtherFocusReason);
-            QTest::mouseClick(control<QToolButton>("SpeedButton1"), Qt::LeftButton);
+            QTest::mouseClick(control<QToolButton>("websiteButton"), Qt::LeftButton);
             EXPECT_EQ(opened, kPublisherOnce);
             EXPECT_EQ(form.focusWidget()->objectName(), QString::fromLatin1(focused));
             EXPECT_TRUE(form.isVisible());
@@ -80,11 +80,11 @@ TEST_F(AboutWindowTest, OnlyTheOkButtonClosesFromTheKeyboard)
         bool closes;
     };
     const Case cases[] = {
-        {"Button1", Qt::Key_Escape, false}, {"Memo1", Qt::Key_Escape, false},
-        {"Button1", Qt::Key_Return, true},  {"Button1", Qt::Key_Enter, true},
-        {"Button1", Qt::Key_Space, true},   {"Memo1", Qt::Key_Return, false},
-        {"Memo1", Qt::Key_Space, false},    {"Panel1", Qt::Key_Return, false},
-        {"Panel2", Qt::Key_Space, false},
+        {"okButton", Qt::Key_Escape, false},      {"dictionaryNote", Qt::Key_Escape, false},
+        {"okButton", Qt::Key_Return, true},       {"okButton", Qt::Key_Enter, true},
+        {"okButton", Qt::Key_Space, true},        {"dictionaryNote", Qt::Key_Return, false},
+        {"dictionaryNote", Qt::Key_Space, false}, {"infoPanel", Qt::Key_Return, false},
+        {"picturePanel", Qt::Key_Space, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.focused << " key " << Qt::Key(c.key));
@@ -100,7 +100,7 @@ TEST_F(AboutWindowTest, OnlyTheOkButtonClosesFromTheKeyboard)
 TEST_F(AboutWindowTest, ClickingOkOrTheCloseBoxEndsTheShowingAndKeepsTheWindow)
 {
     EXPECT_TRUE(
-        showModalAnd([&] { QTest::mouseClick(control<QPushButton>("Button1"), Qt::LeftButton); }));
+        showModalAnd([&] { QTest::mouseClick(control<QPushButton>("okButton"), Qt::LeftButton); }));
     EXPECT_TRUE(showModalAnd([&] { fixture::clickCloseBox(form); }));
     // Hidden, not destroyed: it shows again.
     EXPECT_TRUE(showModalAnd([&] {
@@ -119,13 +119,13 @@ TEST_F(AboutWindowTest, TabMovesBetweenTheOkButtonAndTheMemoOnly)
 {
     showModalAnd([&] {
         ASSERT_NE(form.focusWidget(), nullptr);
-        EXPECT_EQ(form.focusWidget()->objectName(), QStringLiteral("Button1"));
-        const char* forward[] = {"Memo1", "Button1", "Memo1"};
+        EXPECT_EQ(form.focusWidget()->objectName(), QStringLiteral("okButton"));
+        const char* forward[] = {"dictionaryNote", "okButton", "dictionaryNote"};
         for (const char* next : forward) {
             press(Qt::Key_Tab);
             EXPECT_EQ(form.focusWidget()->objectName(), QString::fromLatin1(next));
         }
-        const char* backward[] = {"Button1", "Memo1"};
+        const char* backward[] = {"okButton", "dictionaryNote"};
         for (const char* previous : backward) {
             press(Qt::Key_Backtab, Qt::ShiftModifier);
             EXPECT_EQ(form.focusWidget()->objectName(), QString::fromLatin1(previous));
@@ -144,16 +144,16 @@ TEST_F(AboutWindowTest, ArrowKeysOnTheOkButtonWalkTheControlsInTabOrder)
     };
     // The panels hold the focus unseen; the memo then keeps its arrow keys for its caret.
     const Case cases[] = {
-        {"Button1", Qt::Key_Down, Qt::NoModifier, "Panel1"},
-        {"Panel1", Qt::Key_Down, Qt::NoModifier, "Panel2"},
-        {"Panel2", Qt::Key_Right, Qt::NoModifier, "Memo1"},
-        {"Memo1", Qt::Key_Down, Qt::NoModifier, "Memo1"},
-        {"Button1", Qt::Key_Up, Qt::NoModifier, "Memo1"},
-        {"Button1", Qt::Key_Right, Qt::NoModifier, "Panel1"},
-        {"Panel2", Qt::Key_Left, Qt::NoModifier, "Panel1"},
-        {"Panel1", Qt::Key_Up, Qt::NoModifier, "Button1"},
-        {"Panel1", Qt::Key_Tab, Qt::NoModifier, "Memo1"},
-        {"Panel2", Qt::Key_Backtab, Qt::ShiftModifier, "Button1"},
+        {"okButton", Qt::Key_Down, Qt::NoModifier, "infoPanel"},
+        {"infoPanel", Qt::Key_Down, Qt::NoModifier, "picturePanel"},
+        {"picturePanel", Qt::Key_Right, Qt::NoModifier, "dictionaryNote"},
+        {"dictionaryNote", Qt::Key_Down, Qt::NoModifier, "dictionaryNote"},
+        {"okButton", Qt::Key_Up, Qt::NoModifier, "dictionaryNote"},
+        {"okButton", Qt::Key_Right, Qt::NoModifier, "infoPanel"},
+        {"picturePanel", Qt::Key_Left, Qt::NoModifier, "infoPanel"},
+        {"infoPanel", Qt::Key_Up, Qt::NoModifier, "okButton"},
+        {"infoPanel", Qt::Key_Tab, Qt::NoModifier, "dictionaryNote"},
+        {"picturePanel", Qt::Key_Backtab, Qt::ShiftModifier, "okButton"},
     };
     showModalAnd([&] {
         for (const Case& c : cases) {
@@ -171,7 +171,7 @@ TEST_F(AboutWindowTest, TheWheelStepsTheFocusFromTheOkButtonAsTheArrowKeysDo)
     WheelToArrowKeys filter;
     qApp->installEventFilter(&filter);
     showModalAnd([&] {
-        auto* memo = control<QWidget>("Memo1");
+        auto* memo = control<QWidget>("dictionaryNote");
         const QPointF at(20, 20);
         // Toward the user twice: Down, Down.
         for (int step = 0; step < 2; ++step) {
@@ -180,7 +180,7 @@ TEST_F(AboutWindowTest, TheWheelStepsTheFocusFromTheOkButtonAsTheArrowKeysDo)
             QApplication::sendEvent(memo, &wheel);
         }
         ASSERT_NE(form.focusWidget(), nullptr);
-        EXPECT_EQ(form.focusWidget()->objectName().toStdString(), "Panel2");
+        EXPECT_EQ(form.focusWidget()->objectName().toStdString(), "picturePanel");
     });
     qApp->removeEventFilter(&filter);
 }
@@ -193,7 +193,7 @@ TEST_F(AboutWindowTest, ALaterShowingKeepsTheFocusWhereItWasLeft)
     });
     showModalAnd([&] {
         ASSERT_NE(form.focusWidget(), nullptr);
-        EXPECT_EQ(form.focusWidget()->objectName(), QStringLiteral("Memo1"));
+        EXPECT_EQ(form.focusWidget()->objectName(), QStringLiteral("dictionaryNote"));
         EXPECT_EQ(QApplication::focusWidget(), form.focusWidget());
     });
 }
@@ -228,7 +228,7 @@ TEST(AboutWindowOverLookup, TakesTheInputWhileShowingAndChangesNothingBehind)
     search->setFocus();
     search->setCursorPosition(1);
 
-    TForm1 form([](const std::string&) { return skyvarna::LinkOutcome::Opened; });
+    AboutWindow form([](const std::string&) { return skyvarna::LinkOutcome::Opened; });
     QTimer::singleShot(0, &form, [&] {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
         EXPECT_EQ(QApplication::activeModalWidget(), &form);
@@ -237,7 +237,7 @@ TEST(AboutWindowOverLookup, TakesTheInputWhileShowingAndChangesNothingBehind)
         EXPECT_EQ(exitClicks, 0);
         form.close();
     });
-    form.ShowModal();
+    form.showModal();
 
     EXPECT_EQ(search->text(), QStringLiteral("fr"));
     EXPECT_EQ(search->cursorPosition(), 1);

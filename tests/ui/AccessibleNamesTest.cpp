@@ -76,7 +76,7 @@ void expectEveryControlNamed(QWidget& window)
     EXPECT_GT(controls, 0);
 }
 
-using LookupWindowAccessibilityTest = fixture::LookupWindow;
+using LookupWindowAccessibilityTest = fixture::LookupWindowTest;
 
 TEST_F(LookupWindowAccessibilityTest, EveryControlHasAnAccessibleName)
 {
@@ -87,7 +87,7 @@ TEST_F(LookupWindowAccessibilityTest, EveryControlHasAnAccessibleName)
 // description.
 TEST_F(LookupWindowAccessibilityTest, EachBannerIsNamedAfterItsTooltip)
 {
-    for (const char* banner : {"Image4", "Image5", "Image6"}) {
+    for (const char* banner : {"hullwayBanner", "keelnetBanner", "seavoxBanner"}) {
         SCOPED_TRACE(banner);
         QWidget& picture = child<QWidget>(banner);
         ASSERT_FALSE(picture.toolTip().isEmpty());
@@ -116,7 +116,7 @@ TEST_F(AboutWindowTest, ThePanelsTheArrowKeysStopOnSayWhatTheyHold)
     {
         const char* control;
         const char* name;
-    } cases[] = {{"Panel1", "About Skyvarna"}, {"Panel2", "Seavox dictionary"}};
+    } cases[] = {{"infoPanel", "About Skyvarna"}, {"picturePanel", "Seavox dictionary"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.control);
         QAccessibleInterface* node =

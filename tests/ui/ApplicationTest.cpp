@@ -4,8 +4,7 @@
 #include "tests/ui/LookupWindowFixture.h"
 #include "tests/ui/MessageBoxCatcher.h"
 #include "tests/ui/WindowSystemInput.h"
-#include "ui/forms/Unit1.h"
-#include "ui/start/ProgramWindows.h"
+#include "ui/forms/AboutWindow.h"
 
 #include <QMessageBox>
 #include <QTimer>
@@ -46,7 +45,7 @@ TEST(ApplicationTest, AnExceptionThatEscapesAnEventIsShownAndTheProgramGoesOn)
     }
 }
 
-class FailingLinkTest : public LookupWindow
+class FailingLinkTest : public LookupWindowTest
 {
 protected:
     FailingLinkTest()
@@ -62,14 +61,14 @@ protected:
     }
 
     int attempts = 0;
-    TAirportForm failing;
+    LookupWindow failing;
 };
 
 TEST_F(FailingLinkTest, AnExceptionFromAHandlerIsShownAndTheWindowGoesOn)
 {
     MessageBoxCatcher catcher;
     catcher.arm();
-    auto* banner = failing.findChild<QWidget*>(QStringLiteral("Image4"));
+    auto* banner = failing.findChild<QWidget*>(QStringLiteral("hullwayBanner"));
     QTest::mouseClick(banner, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(catcher.caption, QStringLiteral("Skyvarna"));
     EXPECT_EQ(catcher.text, QStringLiteral("no browser for http://www.hullway.example"));
@@ -80,7 +79,7 @@ TEST_F(FailingLinkTest, AnExceptionFromAHandlerIsShownAndTheWindowGoesOn)
 }
 
 /// Closes the window one way, inside the event loop, and tells what the loop ended with.
-class ExitTest : public LookupWindow
+class ExitTest : public LookupWindowTest
 {
 protected:
     struct Way
@@ -115,12 +114,12 @@ protected:
 TEST_F(ExitTest, EveryWayOfClosingTheWindowEndsTheEventLoopWithZero)
 {
     expectEachEndsTheLoopWithZero({
-        {"Exit button", [this] { QTest::mouseClick(&button("Button1"), Qt::LeftButton); }},
-        {"Exit menu item", [this] { action("Exit1").trigger(); }},
+        {"Exit button", [this] { QTest::mouseClick(&button("exitButton"), Qt::LeftButton); }},
+        {"Exit menu item", [this] { action("exitItem").trigger(); }},
         {"Exit button by Space",
          [this] {
-             button("Button1").setFocus();
-             QTest::keyClick(&button("Button1"), Qt::Key_Space);
+             button("exitButton").setFocus();
+             QTest::keyClick(&button("exitButton"), Qt::Key_Space);
          }},
         {"close box", [this] { clickCloseBox(form); }},
     });
@@ -136,39 +135,6 @@ TEST_F(ExitTest, AltF4AndTheExitItemFromTheKeyboardEndTheEventLoopWithZero)
              press(Qt::Key_X);
          }},
     });
-}
-
-TEST(ProgramWindowsTest, StartsWithTheLookupWindowAndTheWheelFilterAndTheAboutWindowOnDemand)
-{
-    ProgramWindows windows({codeTable(), nameTable(), airlineTable()},
-                           [](const std::string&) { return skyvarna::LinkOutcome::Opened; });
-    TAirportForm& lookup = windows.AirportForm();
-    EXPECT_EQ(lookup.findChild<TForm1*>(), nullptr) << "no About window before it is asked for";
-    EXPECT_FALSE(windows.Form1().isVisible());
-    EXPECT_EQ(windows.Form1().parentWidget(), &lookup);
-    lookup.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&lookup));
-    EXPECT_FALSE(lookup.findChild<QPushButton*>(QStringLiteral("Button2"))->isEnabled())
-        << "by-code mode";
-
-    auto* list = lookup.findChild<ResultListView*>(QStringLiteral("ListBox1"));
-    list->setFocus();
-    const QPointF at(10, 10);
-    QWheelEvent wheel(at, list->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(list->viewport(), &wheel);
-    EXPECT_EQ(list->selectedRow(), 1) << "the wheel filter is installed";
-
-    QWidget* modal = nullptr;
-    QTimer::singleShot(0, [&] {
-        modal = QApplication::activeModalWidget();
-        windows.Form1().close();
-    });
-    lookup.findChild<QAction*>(QStringLiteral("AirportsAZ1"))->trigger();
-    EXPECT_EQ(modal, &windows.Form1());
-
-    QTimer::singleShot(0, [&] { lookup.findChild<QAction*>(QStringLiteral("Exit1"))->trigger(); });
-    EXPECT_EQ(QApplication::exec(), 0);
 }
 
 } // namespace

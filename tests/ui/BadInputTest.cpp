@@ -13,7 +13,7 @@
 namespace skyvarna::fixture {
 namespace {
 
-class BadInputTest : public LookupWindow
+class BadInputTest : public LookupWindowTest
 {
 protected:
     void expectConsistent()
@@ -34,7 +34,7 @@ protected:
     void expectSearchOutcome()
     {
         expectConsistent();
-        const std::string folded = UpperText(toWindows1251(Edit1().text()));
+        const std::string folded = UpperText(toWindows1251(searchBox().text().toStdU16String()));
         int lowest = -1;
         for (int i = 0; !folded.empty() && i < list().rowCount() && lowest < 0; ++i) {
             if (row(i).size() >= folded.size() &&
@@ -61,19 +61,19 @@ TEST_F(BadInputTest, AMegabytePastedIntoTheSearchBoxIsSearchedWhole)
 {
     constexpr qsizetype kMegabyte = 1 << 20;
     const QString pasted = QStringLiteral("FRA ") + QString(kMegabyte - 4, u'x');
-    Edit1().setFocus();
-    paste(Edit1(), pasted);
-    ASSERT_EQ(Edit1().text().size(), kMegabyte) << "the search box cut the pasted text";
+    searchBox().setFocus();
+    paste(searchBox(), pasted);
+    ASSERT_EQ(searchBox().text().size(), kMegabyte) << "the search box cut the pasted text";
     expectSearchOutcome();
 
     // Backspace from the end keeps the text longer than every row: still no match.
     for (int i = 0; i < 10; ++i) {
-        QTest::keyClick(&Edit1(), Qt::Key_Backspace);
+        QTest::keyClick(&searchBox(), Qt::Key_Backspace);
         ASSERT_NO_FATAL_FAILURE(expectSearchOutcome());
     }
     // Replacing the whole text brings the search back.
-    QTest::keyClick(&Edit1(), Qt::Key_A, Qt::ControlModifier);
-    paste(Edit1(), QStringLiteral("fr"));
+    QTest::keyClick(&searchBox(), Qt::Key_A, Qt::ControlModifier);
+    paste(searchBox(), QStringLiteral("fr"));
     expectSearchOutcome();
     EXPECT_EQ(list().selectedRow(), 22);
 }
@@ -89,12 +89,12 @@ TEST_F(BadInputTest, CharactersOutsideTheCodePageFindNoRowAndStayInTheBox)
     };
     for (const QString& text : texts) {
         SCOPED_TRACE(text.toStdString());
-        Edit1().clear();
-        typeAsOneKey(Edit1(), text);
-        EXPECT_EQ(Edit1().text(), text);
+        searchBox().clear();
+        typeAsOneKey(searchBox(), text);
+        EXPECT_EQ(searchBox().text(), text);
         expectSearchOutcome();
-        paste(Edit1(), text);
-        EXPECT_EQ(Edit1().text(), text + text);
+        paste(searchBox(), text);
+        EXPECT_EQ(searchBox().text(), text + text);
         expectSearchOutcome();
     }
     // The same characters typed into the list go to its type-ahead.
@@ -118,29 +118,29 @@ TEST_F(BadInputTest, ControlCharactersAreSearchedLikeAnyOtherByte)
     };
     for (const QString& text : texts) {
         SCOPED_TRACE(text.toStdString());
-        Edit1().clear();
-        paste(Edit1(), text);
+        searchBox().clear();
+        paste(searchBox(), text);
         expectSearchOutcome();
         EXPECT_EQ(list().selectedRow(), 0);
-        typeAsOneKey(Edit1(), text);
+        typeAsOneKey(searchBox(), text);
         expectSearchOutcome();
     }
 }
 
 TEST_F(BadInputTest, LongRunsOfBackspaceEndAtRowZero)
 {
-    QTest::keyClicks(&Edit1(), QStringLiteral("fra"));
+    QTest::keyClicks(&searchBox(), QStringLiteral("fra"));
     ASSERT_EQ(list().selectedRow(), 22);
     for (int i = 0; i < 300; ++i) {
-        QTest::keyClick(&Edit1(), Qt::Key_Backspace);
+        QTest::keyClick(&searchBox(), Qt::Key_Backspace);
         ASSERT_NO_FATAL_FAILURE(expectSearchOutcome());
     }
-    EXPECT_EQ(Edit1().text(), QString());
+    EXPECT_EQ(searchBox().text(), QString());
     EXPECT_EQ(list().selectedRow(), 0);
     EXPECT_EQ(detail(), "");
 
     // In the list, Backspace takes the type-ahead back to row 0, as a choice of the user.
-    QTest::keyClicks(&Edit1(), QStringLiteral("z"));
+    QTest::keyClicks(&searchBox(), QStringLiteral("z"));
     clickRow(20);
     for (int i = 0; i < 300; ++i) {
         QTest::keyClick(&list(), Qt::Key_Backspace);
@@ -148,7 +148,7 @@ TEST_F(BadInputTest, LongRunsOfBackspaceEndAtRowZero)
     }
     EXPECT_EQ(list().selectedRow(), 0);
     EXPECT_EQ(detail(), row(0));
-    EXPECT_EQ(Edit1().text(), QStringLiteral("z"));
+    EXPECT_EQ(searchBox().text(), QStringLiteral("z"));
 }
 
 // A long run of the user's actions in random order, the same run every time: typing and
@@ -163,19 +163,19 @@ TEST_F(BadInputTest, ARandomRunOfActionsKeepsTheWindowConsistent)
     const QString letters = QString::fromUtf16(u"afrqzAFRQZ j\u0444\u4E2D");
     const Qt::Key listKeys[] = {Qt::Key_Down,   Qt::Key_Up,   Qt::Key_PageDown,
                                 Qt::Key_PageUp, Qt::Key_Home, Qt::Key_End};
-    const char* const modeButtons[] = {"Button2", "Button3", "Button4"};
+    const char* const modeButtons[] = {"byCodeButton", "byNameButton", "airlinesButton"};
     for (int step = 0; step < 400; ++step) {
         SCOPED_TRACE(step);
         // Far apart: every letter typed into the list starts its type-ahead afresh.
         now += std::chrono::seconds(1);
-        const QString searchText = Edit1().text();
+        const QString searchText = searchBox().text();
         const int action = pick(7);
         switch (action) {
         case 0:
-            typeAsOneKey(Edit1(), QString(letters[pick(int(letters.size()))]));
+            typeAsOneKey(searchBox(), QString(letters[pick(int(letters.size()))]));
             break;
         case 1:
-            QTest::keyClick(&Edit1(), Qt::Key_Backspace);
+            QTest::keyClick(&searchBox(), Qt::Key_Backspace);
             break;
         case 2:
             clickRow(list().topRow() + pick(std::min(list().rowCount(), list().visibleRows())));
@@ -195,7 +195,7 @@ TEST_F(BadInputTest, ARandomRunOfActionsKeepsTheWindowConsistent)
             QTest::mouseClick(&mode, Qt::LeftButton);
             if (switches) {
                 // A switch empties the search box and shows the new table's first row.
-                EXPECT_EQ(Edit1().text(), QString());
+                EXPECT_EQ(searchBox().text(), QString());
                 EXPECT_EQ(list().selectedRow(), 0);
                 EXPECT_EQ(detail(), row(0));
             }
@@ -203,7 +203,7 @@ TEST_F(BadInputTest, ARandomRunOfActionsKeepsTheWindowConsistent)
         }
         }
         // Typing in the search box searches, unless Backspace found the box empty.
-        if (action <= 1 && Edit1().text() != searchText) {
+        if (action <= 1 && searchBox().text() != searchText) {
             ASSERT_NO_FATAL_FAILURE(expectSearchOutcome());
         }
         ASSERT_NO_FATAL_FAILURE(expectConsistent());

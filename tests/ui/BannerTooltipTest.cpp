@@ -7,7 +7,7 @@
 namespace skyvarna::fixture {
 namespace {
 
-class BannerTooltipTest : public LookupWindow
+class BannerTooltipTest : public LookupWindowTest
 {
 protected:
     ~BannerTooltipTest() override { QToolTip::hideText(); }
@@ -30,10 +30,10 @@ TEST_F(BannerTooltipTest, RestingOnEachBannerShowsItsTooltip)
         const char* picture;
         const char16_t* tip;
     } banners[] = {
-        {"Image4", u"Hullway - Информационный портал"},
-        {"Image5", u"Keelnet - Морской каталог-справочник"},
-        {"Image6", u"Seavox"},
-        {"Image4", u"Hullway - Информационный портал"},
+        {"hullwayBanner", u"Hullway - Информационный портал"},
+        {"keelnetBanner", u"Keelnet - Морской каталог-справочник"},
+        {"seavoxBanner", u"Seavox"},
+        {"hullwayBanner", u"Hullway - Информационный портал"},
     };
     for (const auto& b : banners) {
         SCOPED_TRACE(b.picture);

@@ -6,10 +6,10 @@
 namespace skyvarna::fixture {
 namespace {
 
-class BuiltInTablesWindowTest : public LookupWindow
+class BuiltInTablesWindowTest : public LookupWindowTest
 {
 protected:
-    BuiltInTablesWindowTest() : LookupWindow(loadReferenceTables()) {}
+    BuiltInTablesWindowTest() : LookupWindowTest(loadReferenceTables()) {}
 
     int rowBeginning(const std::string& start)
     {
@@ -30,9 +30,9 @@ TEST_F(BuiltInTablesWindowTest, TypingFrFindsFrankfurt)
 {
     const int frankfurt = rowBeginning("FRA : Frankfurt");
     ASSERT_GT(frankfurt, 0);
-    QTest::keyClicks(&Edit1(), QStringLiteral("f"));
+    QTest::keyClicks(&searchBox(), QStringLiteral("f"));
     EXPECT_EQ(detail().substr(0, 1), "F");
-    QTest::keyClicks(&Edit1(), QStringLiteral("r"));
+    QTest::keyClicks(&searchBox(), QStringLiteral("r"));
     EXPECT_EQ(list().selectedRow(), frankfurt);
     EXPECT_EQ(list().topRow(), frankfurt);
     EXPECT_EQ(detail(), "FRA : Frankfurt, Germany : Frankfurt ");
@@ -52,11 +52,11 @@ TEST_F(BuiltInTablesWindowTest, AfterAClickTheOnlyMatchIsScrolledToTheBottomOfTh
     const std::string code = row(first).substr(0, 3);
     SCOPED_TRACE(code);
 
-    QTest::keyClicks(&Edit1(), QString::fromLatin1(code.substr(0, 2)));
+    QTest::keyClicks(&searchBox(), QString::fromLatin1(code.substr(0, 2)));
     ASSERT_EQ(list().topRow(), first);
     clickRow(first + 3);
     clickSearchBoxEnd();
-    QTest::keyClicks(&Edit1(), QString::fromLatin1(code.substr(2, 1)));
+    QTest::keyClicks(&searchBox(), QString::fromLatin1(code.substr(2, 1)));
     EXPECT_EQ(list().selectedRow(), first);
     EXPECT_EQ(list().topRow(), first - 14);
     EXPECT_EQ(detail(), row(first));
@@ -64,17 +64,17 @@ TEST_F(BuiltInTablesWindowTest, AfterAClickTheOnlyMatchIsScrolledToTheBottomOfTh
 
 TEST_F(BuiltInTablesWindowTest, TheOtherModesShowTheirFirstRows)
 {
-    QTest::mouseClick(&button("Button3"), Qt::LeftButton);
+    QTest::mouseClick(&button("byNameButton"), Qt::LeftButton);
     EXPECT_EQ(detail(), "Aalborg, Denmark (AAL) - Aalborg");
-    QTest::keyClicks(&Edit1(), QStringLiteral("aal"));
+    QTest::keyClicks(&searchBox(), QStringLiteral("aal"));
     EXPECT_EQ(list().selectedRow(), 0);
 
-    QTest::mouseClick(&button("Button4"), Qt::LeftButton);
+    QTest::mouseClick(&button("airlinesButton"), Qt::LeftButton);
     ASSERT_EQ(detail(), "AAA - Air Alps Aviation  www.airalps.at");
-    QTest::mouseClick(&button("Button5"), Qt::LeftButton);
-    QTest::keyClicks(&Edit1(), QStringLiteral("aer lingus"));
+    QTest::mouseClick(&button("gotoUrlButton"), Qt::LeftButton);
+    QTest::keyClicks(&searchBox(), QStringLiteral("aer lingus"));
     ASSERT_EQ(detail(), "Aer Lingus  www.aerlingus.com/");
-    QTest::mouseClick(&button("Button5"), Qt::LeftButton);
+    QTest::mouseClick(&button("gotoUrlButton"), Qt::LeftButton);
     EXPECT_EQ(opened,
               (std::vector<std::string>{"http://www.airalps.at", "http://www.aerlingus.com/"}));
 }

@@ -21,7 +21,7 @@ public:
     {
         auto* window = qobject_cast<QWidget*>(watched);
         if (event->type() == QEvent::Show && window && window->isWindow() &&
-            window->objectName() == QStringLiteral("AirportForm")) {
+            window->objectName() == QStringLiteral("lookupWindow")) {
             qApp->removeEventFilter(this);
             QTimer::singleShot(0, window, [window] { chooseExit(*window); });
         }

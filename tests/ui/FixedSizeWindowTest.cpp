@@ -5,8 +5,8 @@
 // Under weston a window that takes it without filling the whole screen ends the
 // program with a protocol error.
 #include "core/BuiltInTables.h"
-#include "ui/forms/Unit1.h"
-#include "ui/forms/Unit25.h"
+#include "ui/forms/AboutWindow.h"
+#include "ui/forms/LookupWindow.h"
 
 #include <QTest>
 #include <QWindow>
@@ -47,7 +47,7 @@ TEST(FixedSizeWindowTest, AMaximizeFromTheDesktopLeavesEachWindowAsItWas)
         {"the compositor",
          [](QWindow& window) { window.handle()->setWindowState(Qt::WindowMaximized); }},
     };
-    TAirportForm form(loadReferenceTables(),
+    LookupWindow form(loadReferenceTables(),
                       [](const std::string&) { return LinkOutcome::Opened; });
     for (const auto& [maximize, window] :
          {std::pair(&maximizes[0], static_cast<QWidget*>(&form)),

@@ -30,7 +30,7 @@ TEST(LinkFailureText, NamesTheAddressAndWhatToDo)
                     .contains(QStringLiteral("http://пр.example")));
 }
 
-class LookupWindowLinkFailure : public LookupWindow
+class LookupWindowLinkFailure : public LookupWindowTest
 {
 protected:
     struct Link
@@ -46,7 +46,7 @@ protected:
             QTest::mouseClick(&child<QWidget>(name), Qt::LeftButton, {}, QPoint(20, 20));
         };
         return {
-            {"Goto URL", [this] { QTest::mouseClick(&button("Button5"), Qt::LeftButton); },
+            {"Goto URL", [this] { QTest::mouseClick(&button("gotoUrlButton"), Qt::LeftButton); },
              "http://www.airalps.at"},
             {"a double-click on a row",
              [this] {
@@ -54,9 +54,12 @@ protected:
                              list().visualRect(list().model()->index(2, 0)).center());
              },
              "http://www.airnewzealand.co.nz/"},
-            {"the first banner", [=] { clickPicture("Image4"); }, "http://www.hullway.example"},
-            {"the second banner", [=] { clickPicture("Image5"); }, "http://www.keelnet.example"},
-            {"the third banner", [=] { clickPicture("Image6"); }, "http://www.tolvane.example"},
+            {"the first banner", [=] { clickPicture("hullwayBanner"); },
+             "http://www.hullway.example"},
+            {"the second banner", [=] { clickPicture("keelnetBanner"); },
+             "http://www.keelnet.example"},
+            {"the third banner", [=] { clickPicture("seavoxBanner"); },
+             "http://www.tolvane.example"},
         };
     }
 };
@@ -66,8 +69,8 @@ TEST_F(LookupWindowLinkFailure, EachLinkThatNoBrowserOpensIsReportedOverTheWindo
     for (const LinkOutcome failure : {LinkOutcome::NoBrowser, LinkOutcome::BrowserFailed}) {
         for (const Link& link : links()) {
             SCOPED_TRACE(link.name);
-            QTest::mouseClick(&button("Button2"), Qt::LeftButton);
-            QTest::mouseClick(&button("Button4"), Qt::LeftButton);
+            QTest::mouseClick(&button("byCodeButton"), Qt::LeftButton);
+            QTest::mouseClick(&button("airlinesButton"), Qt::LeftButton);
             outcome = failure;
             MessageBoxCatcher catcher;
             catcher.arm();
@@ -79,7 +82,7 @@ TEST_F(LookupWindowLinkFailure, EachLinkThatNoBrowserOpensIsReportedOverTheWindo
             EXPECT_EQ(catcher.text, linkFailureText(link.address, failure));
 
             // The window goes on: the next search finds its row.
-            QTest::keyClicks(&Edit1(), QStringLiteral("lan"));
+            QTest::keyClicks(&searchBox(), QStringLiteral("lan"));
             EXPECT_EQ(detail(), "LANExpress  www.lan.com/www");
         }
     }
@@ -89,7 +92,7 @@ TEST_F(LookupWindowLinkFailure, AnOpenedLinkShowsNoMessage)
 {
     for (const Link& link : links()) {
         SCOPED_TRACE(link.name);
-        QTest::mouseClick(&button("Button4"), Qt::LeftButton);
+        QTest::mouseClick(&button("airlinesButton"), Qt::LeftButton);
         MessageBoxCatcher catcher;
         catcher.arm();
         link.click();
@@ -109,8 +112,8 @@ using fixture::MessageBoxCatcher;
 
 TEST_F(AboutWindowTest, EachLinkThatNoBrowserOpensIsReportedOverTheAboutWindow)
 {
-    auto* image = control<QLabel>("Image1");
-    auto* website = control<QToolButton>("SpeedButton1");
+    auto* image = control<QLabel>("picture");
+    auto* website = control<QToolButton>("websiteButton");
     ASSERT_TRUE(image && website);
     const std::pair<const char*, std::function<void()>> links[] = {
         {"the picture",
@@ -142,22 +145,23 @@ TEST(LinkErrors, AnErrorFromTheLauncherIsShownWhicheverWindowAskedAndNothingEsca
     const auto throwing = [](const std::string& address) -> LinkOutcome {
         throw std::runtime_error("no browser for " + address);
     };
-    TAirportForm lookup({fixture::codeTable(), fixture::nameTable(), fixture::airlineTable()},
+    LookupWindow lookup({fixture::codeTable(), fixture::nameTable(), fixture::airlineTable()},
                         throwing);
     lookup.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&lookup));
-    lookup.findChild<QPushButton*>(QStringLiteral("Button4"))->click();
-    TForm1 about(throwing);
+    lookup.findChild<QPushButton*>(QStringLiteral("airlinesButton"))->click();
+    AboutWindow about(throwing);
     about.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
 
     const std::pair<const char*, std::function<void()>> calls[] = {
-        {"Goto URL", [&] { lookup.findChild<QPushButton*>(QStringLiteral("Button5"))->click(); }},
+        {"Goto URL",
+         [&] { lookup.findChild<QPushButton*>(QStringLiteral("gotoUrlButton"))->click(); }},
         {"the About window's website button",
-         [&] { about.findChild<QToolButton*>(QStringLiteral("SpeedButton1"))->click(); }},
+         [&] { about.findChild<QToolButton*>(QStringLiteral("websiteButton"))->click(); }},
         {"the About window's picture",
          [&] {
-             QMetaObject::invokeMethod(about.findChild<QLabel*>(QStringLiteral("Image1")),
+             QMetaObject::invokeMethod(about.findChild<QLabel*>(QStringLiteral("picture")),
                                        "doubleClicked");
          }},
     };

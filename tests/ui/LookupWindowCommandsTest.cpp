@@ -2,7 +2,7 @@
 // menu, the web links in each mode, and "About..".
 #include "tests/ui/LookupWindowFixture.h"
 #include "tests/ui/WindowSystemInput.h"
-#include "ui/forms/Unit1.h"
+#include "ui/forms/AboutWindow.h"
 
 #include <QMenuBar>
 #include <QTimer>
@@ -16,16 +16,16 @@ struct ModeCase
     const char* button;
     const char* menuItem;
     Table (*rows)();
-    bool button2, button3, button4, button5;
+    bool byCode, byName, airlines, gotoUrl;
 };
 
 const ModeCase kModes[] = {
-    {"by code", "Button2", "SearchbyAbbreviation1", codeTable, false, true, true, false},
-    {"by name", "Button3", "SearchbyName1", nameTable, true, false, true, false},
-    {"airline", "Button4", "WorldAirportsWebsites1", airlineTable, true, true, false, true},
+    {"by code", "byCodeButton", "byCodeItem", codeTable, false, true, true, false},
+    {"by name", "byNameButton", "byNameItem", nameTable, true, false, true, false},
+    {"airline", "airlinesButton", "airlinesItem", airlineTable, true, true, false, true},
 };
 
-class ModeSwitch : public LookupWindow
+class ModeSwitch : public LookupWindowTest
 {
 protected:
     void expectMode(const ModeCase& mode)
@@ -36,18 +36,18 @@ protected:
         EXPECT_EQ(list().selectedRow(), 0);
         EXPECT_EQ(list().topRow(), 0);
         EXPECT_EQ(detail(), rows.row(0));
-        EXPECT_TRUE(Edit1().text().isEmpty());
-        EXPECT_EQ(focus(), &Edit1());
-        EXPECT_EQ(button("Button2").isEnabled(), mode.button2);
-        EXPECT_EQ(button("Button3").isEnabled(), mode.button3);
-        EXPECT_EQ(button("Button4").isEnabled(), mode.button4);
-        EXPECT_EQ(button("Button5").isEnabled(), mode.button5);
+        EXPECT_TRUE(searchBox().text().isEmpty());
+        EXPECT_EQ(focus(), &searchBox());
+        EXPECT_EQ(button("byCodeButton").isEnabled(), mode.byCode);
+        EXPECT_EQ(button("byNameButton").isEnabled(), mode.byName);
+        EXPECT_EQ(button("airlinesButton").isEnabled(), mode.airlines);
+        EXPECT_EQ(button("gotoUrlButton").isEnabled(), mode.gotoUrl);
     }
     /// Leaves some text typed, the list scrolled and the focus in the list.
     void disturb()
     {
-        QTest::keyClicks(&Edit1(), QStringLiteral("z"));
-        QTest::keyClick(&Edit1(), Qt::Key_Down);
+        QTest::keyClicks(&searchBox(), QStringLiteral("z"));
+        QTest::keyClick(&searchBox(), Qt::Key_Down);
         QTest::keyClick(&list(), Qt::Key_End);
     }
 };
@@ -84,31 +84,31 @@ TEST_F(ModeSwitch, EachMenuItemSwitchesAlsoToTheCurrentMode)
 TEST_F(ModeSwitch, TheDisabledButtonOfTheCurrentModeDoesNothing)
 {
     disturb();
-    QTest::mouseClick(&button("Button2"), Qt::LeftButton);
-    EXPECT_EQ(Edit1().text(), QStringLiteral("z"));
+    QTest::mouseClick(&button("byCodeButton"), Qt::LeftButton);
+    EXPECT_EQ(searchBox().text(), QStringLiteral("z"));
     EXPECT_EQ(list().selectedRow(), 39);
 }
 
 TEST_F(ModeSwitch, AClickInTheListSurvivesASwitch)
 {
     clickRow(5);
-    QTest::mouseClick(&button("Button3"), Qt::LeftButton);
-    QTest::mouseClick(&button("Button2"), Qt::LeftButton);
-    QTest::keyClicks(&Edit1(), QStringLiteral("y")); // one row matches
+    QTest::mouseClick(&button("byNameButton"), Qt::LeftButton);
+    QTest::mouseClick(&button("byCodeButton"), Qt::LeftButton);
+    QTest::keyClicks(&searchBox(), QStringLiteral("y")); // one row matches
     EXPECT_EQ(list().selectedRow(), 36);
     EXPECT_EQ(list().topRow(), 36 - 14) << "the pending click keeps it from the top";
 }
 
-using WebLinksThroughTheWindow = LookupWindow;
+using WebLinksThroughTheWindow = LookupWindowTest;
 
 TEST_F(WebLinksThroughTheWindow, GotoUrlAndADoubleClickOpenTheAirlinesAddress)
 {
-    QTest::mouseClick(&button("Button4"), Qt::LeftButton);
-    QTest::mouseClick(&button("Button5"), Qt::LeftButton);
+    QTest::mouseClick(&button("airlinesButton"), Qt::LeftButton);
+    QTest::mouseClick(&button("gotoUrlButton"), Qt::LeftButton);
     const QPoint third = list().visualRect(list().model()->index(2, 0)).center();
     doubleClick(*list().viewport(), third);
-    QTest::keyClicks(&Edit1(), QStringLiteral("air t"));
-    QTest::mouseClick(&button("Button5"), Qt::LeftButton);
+    QTest::keyClicks(&searchBox(), QStringLiteral("air t"));
+    QTest::mouseClick(&button("gotoUrlButton"), Qt::LeftButton);
     EXPECT_EQ(opened,
               (std::vector<std::string>{"http://www.airalps.at", "http://www.airnewzealand.co.nz/",
                                         "http://airtwo.example/"}));
@@ -118,7 +118,7 @@ TEST_F(WebLinksThroughTheWindow, OutsideAirlineModeADoubleClickOpensNothing)
 {
     const QPoint third = list().visualRect(list().model()->index(2, 0)).center();
     doubleClick(*list().viewport(), third);
-    QTest::mouseClick(&button("Button3"), Qt::LeftButton);
+    QTest::mouseClick(&button("byNameButton"), Qt::LeftButton);
     doubleClick(*list().viewport(), third);
     EXPECT_TRUE(opened.empty());
     EXPECT_EQ(detail(), row(2)) << "the clicks still select";
@@ -129,26 +129,26 @@ TEST_F(WebLinksThroughTheWindow, EachBannerOpensItsSiteInEveryMode)
     for (const ModeCase& mode : kModes) {
         SCOPED_TRACE(mode.name);
         action(mode.menuItem).trigger();
-        QTest::keyClicks(&Edit1(), QStringLiteral("a"));
+        QTest::keyClicks(&searchBox(), QStringLiteral("a"));
         const int selected = list().selectedRow();
         opened.clear();
-        for (const char* picture : {"Image4", "Image5", "Image6"})
+        for (const char* picture : {"hullwayBanner", "keelnetBanner", "seavoxBanner"})
             QTest::mouseClick(&child<QWidget>(picture), Qt::LeftButton, {}, QPoint(20, 20));
         EXPECT_EQ(opened, (std::vector<std::string>{"http://www.hullway.example",
                                                     "http://www.keelnet.example",
                                                     "http://www.tolvane.example"}));
-        EXPECT_EQ(Edit1().text(), QStringLiteral("a")) << "a banner changes nothing else";
+        EXPECT_EQ(searchBox().text(), QStringLiteral("a")) << "a banner changes nothing else";
         EXPECT_EQ(list().selectedRow(), selected);
     }
 }
 
-using AboutCommand = LookupWindow;
+using AboutCommand = LookupWindowTest;
 
 TEST_F(AboutCommand, ShowsTheAboutWindowModallyAndReturnsToTheWindowAsItWas)
 {
-    QTest::keyClicks(&Edit1(), QStringLiteral("fr"));
-    QTest::keyClick(&Edit1(), Qt::Key_Down);
-    EXPECT_EQ(form.findChild<TForm1*>(), nullptr) << "made when first asked for";
+    QTest::keyClicks(&searchBox(), QStringLiteral("fr"));
+    QTest::keyClick(&searchBox(), Qt::Key_Down);
+    EXPECT_EQ(form.findChild<AboutWindow*>(), nullptr) << "made when first asked for";
     for (int showing = 1; showing <= 2; ++showing) {
         SCOPED_TRACE(showing);
         QWidget* modal = nullptr;
@@ -156,15 +156,15 @@ TEST_F(AboutCommand, ShowsTheAboutWindowModallyAndReturnsToTheWindowAsItWas)
             modal = QApplication::activeModalWidget();
             form.aboutWindow().close();
         });
-        action("AirportsAZ1").trigger();
+        action("aboutItem").trigger();
         EXPECT_EQ(modal, &form.aboutWindow());
-        EXPECT_EQ(form.findChildren<TForm1*>().size(), 1) << "one About window, kept";
+        EXPECT_EQ(form.findChildren<AboutWindow*>().size(), 1) << "one About window, kept";
     }
     EXPECT_FALSE(form.aboutWindow().isVisible());
     EXPECT_TRUE(form.isVisible()) << "the About window is not the main window";
-    EXPECT_EQ(Edit1().text(), QStringLiteral("fr"));
+    EXPECT_EQ(searchBox().text(), QStringLiteral("fr"));
     EXPECT_EQ(list().selectedRow(), 22);
-    EXPECT_FALSE(button("Button2").isEnabled());
+    EXPECT_FALSE(button("byCodeButton").isEnabled());
     // Without a window manager nothing activates the window again; its own focus
     // widget is what the focus returns to.
     EXPECT_EQ(form.focusWidget(), &list()) << "the focus is where it was";
@@ -180,7 +180,7 @@ TEST_F(AboutCommand, TheMenuBarLetsGoOfTheCommandWhileTheAboutWindowShows)
         highlighted = bar->activeAction();
         form.aboutWindow().close();
     });
-    QTest::keyClick(&Edit1(), Qt::Key_A, Qt::AltModifier);
+    QTest::keyClick(&searchBox(), Qt::Key_A, Qt::AltModifier);
     EXPECT_EQ(modal, &form.aboutWindow());
     EXPECT_EQ(highlighted, nullptr);
     EXPECT_FALSE(form.aboutWindow().isVisible());

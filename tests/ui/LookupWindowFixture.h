@@ -2,10 +2,10 @@
 // opens, which answers as told, and its controls found by name.
 #pragma once
 
+#include "core/Windows1251.h"
 #include "tests/support/LookupFixture.h"
 #include "ui/controls/ResultListView.h"
-#include "ui/controls/Windows1251.h"
-#include "ui/forms/Unit25.h"
+#include "ui/forms/LookupWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,12 +16,12 @@
 
 namespace skyvarna::fixture {
 
-class LookupWindow : public ::testing::Test
+class LookupWindowTest : public ::testing::Test
 {
 protected:
     /// The small tables of the core's tests unless told otherwise.
-    explicit LookupWindow(const ReferenceTables& tables = {codeTable(), nameTable(),
-                                                           airlineTable()})
+    explicit LookupWindowTest(const ReferenceTables& tables = {codeTable(), nameTable(),
+                                                               airlineTable()})
         : form(tables, [this](const std::string& address) {
               opened.push_back(address);
               return outcome;
@@ -39,14 +39,14 @@ protected:
             throw std::runtime_error(std::string("no control ") + name);
         return *widget;
     }
-    QLineEdit& Edit1() { return child<QLineEdit>("Edit1"); }
-    QLineEdit& Edit2() { return child<QLineEdit>("Edit2"); }
-    ResultListView& list() { return child<ResultListView>("ListBox1"); }
+    QLineEdit& searchBox() { return child<QLineEdit>("searchBox"); }
+    QLineEdit& detailLine() { return child<QLineEdit>("detailLine"); }
+    ResultListView& list() { return child<ResultListView>("resultList"); }
     QPushButton& button(const char* name) { return child<QPushButton>(name); }
     QAction& action(const char* name) { return child<QAction>(name); }
 
     /// The detail line's text as row bytes.
-    std::string detail() { return toWindows1251(Edit2().text()); }
+    std::string detail() { return toWindows1251(detailLine().text().toStdU16String()); }
     std::string row(int index) { return std::string(list().rowText(index)); }
 
     void clickRow(int index)
@@ -57,7 +57,7 @@ protected:
     /// A click into the search box behind its last character.
     void clickSearchBoxEnd()
     {
-        QTest::mouseClick(&Edit1(), Qt::LeftButton, {}, QPoint(Edit1().width() - 5, 10));
+        QTest::mouseClick(&searchBox(), Qt::LeftButton, {}, QPoint(searchBox().width() - 5, 10));
     }
     /// Types characters that have no key of their own on a Latin keyboard.
     static void typeCharacters(QWidget& widget, QStringView text)
@@ -71,7 +71,7 @@ protected:
     std::vector<std::string> opened;
     /// What the recorder answers for each address.
     LinkOutcome outcome = LinkOutcome::Opened;
-    TAirportForm form;
+    LookupWindow form;
 };
 
 } // namespace skyvarna::fixture

@@ -13,11 +13,11 @@
 namespace skyvarna::fixture {
 namespace {
 
-using LookupWindowLayoutTest = LookupWindow;
+using LookupWindowLayoutTest = LookupWindowTest;
 
 TEST_F(LookupWindowLayoutTest, TheWindowIsAFixedClientAreaUnderTheMenuBar)
 {
-    EXPECT_EQ(form.objectName(), QStringLiteral("AirportForm"));
+    EXPECT_EQ(form.objectName(), QStringLiteral("lookupWindow"));
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Skyvarna A-Z - (Tolvane Solutions)"));
     const QWidget* client = form.centralWidget();
     const QMenuBar* bar = form.menuBar();
@@ -50,14 +50,21 @@ TEST_F(LookupWindowLayoutTest, EveryControlStandsInItsPlace)
         const char* parent;
         QRect geometry;
     } controls[] = {
-        {"Edit1", "client", {5, 5, 524, 21}},       {"Edit2", "client", {8, 32, 521, 24}},
-        {"ListBox1", "client", {5, 58, 524, 199}},  {"Button2", "client", {8, 263, 132, 25}},
-        {"Button3", "client", {144, 263, 113, 25}}, {"Button4", "client", {263, 263, 98, 25}},
-        {"Button5", "client", {367, 263, 81, 25}},  {"Button1", "client", {454, 263, 75, 25}},
-        {"Panel4", "client", {5, 294, 524, 83}},    {"Panel5", "Panel4", {4, 8, 177, 67}},
-        {"Image4", "Panel5", {1, 1, 175, 65}},      {"Panel6", "Panel4", {185, 8, 170, 67}},
-        {"Image5", "Panel6", {1, 1, 168, 65}},      {"Panel7", "Panel4", {360, 8, 159, 67}},
-        {"Image6", "Panel7", {1, 1, 157, 65}},
+        {"searchBox", "client", {5, 5, 524, 21}},
+        {"detailLine", "client", {8, 32, 521, 24}},
+        {"resultList", "client", {5, 58, 524, 199}},
+        {"byCodeButton", "client", {8, 263, 132, 25}},
+        {"byNameButton", "client", {144, 263, 113, 25}},
+        {"airlinesButton", "client", {263, 263, 98, 25}},
+        {"gotoUrlButton", "client", {367, 263, 81, 25}},
+        {"exitButton", "client", {454, 263, 75, 25}},
+        {"bannerStrip", "client", {5, 294, 524, 83}},
+        {"hullwayFrame", "bannerStrip", {4, 8, 177, 67}},
+        {"hullwayBanner", "hullwayFrame", {1, 1, 175, 65}},
+        {"keelnetFrame", "bannerStrip", {185, 8, 170, 67}},
+        {"keelnetBanner", "keelnetFrame", {1, 1, 168, 65}},
+        {"seavoxFrame", "bannerStrip", {360, 8, 159, 67}},
+        {"seavoxBanner", "seavoxFrame", {1, 1, 157, 65}},
     };
     for (const auto& c : controls) {
         SCOPED_TRACE(c.name);
@@ -74,11 +81,11 @@ TEST_F(LookupWindowLayoutTest, ButtonsCarryTheirCaptionsInTheButtonFont)
     {
         const char* name;
         const char* caption;
-    } buttons[] = {{"Button1", "Exit"},
-                   {"Button2", "Search by Abbreviation"},
-                   {"Button3", "Search by Name"},
-                   {"Button4", "Air Companies"},
-                   {"Button5", "Goto URL"}};
+    } buttons[] = {{"exitButton", "Exit"},
+                   {"byCodeButton", "Search by Abbreviation"},
+                   {"byNameButton", "Search by Name"},
+                   {"airlinesButton", "Air Companies"},
+                   {"gotoUrlButton", "Goto URL"}};
     for (const auto& b : buttons) {
         SCOPED_TRACE(b.name);
         const QPushButton& pushButton = button(b.name);
@@ -93,22 +100,22 @@ TEST_F(LookupWindowLayoutTest, ButtonsCarryTheirCaptionsInTheButtonFont)
 TEST_F(LookupWindowLayoutTest, TextsAndListUseTheirFonts)
 {
     const QString windowFace = windowFaceAt(form.devicePixelRatioF());
-    for (const char* name : {"Edit1", "ListBox1"}) {
+    for (const char* name : {"searchBox", "resultList"}) {
         SCOPED_TRACE(name);
         const QFont font = child<QWidget>(name).font();
         EXPECT_EQ(font.family(), windowFace);
         EXPECT_EQ(font.pixelSize(), 11);
         EXPECT_FALSE(font.bold());
     }
-    const QFont detail = Edit2().font();
+    const QFont detail = detailLine().font();
     EXPECT_EQ(detail.family(), QStringLiteral("Tahoma"));
     EXPECT_EQ(detail.pixelSize(), 13);
     EXPECT_EQ(detail.bold(), form.devicePixelRatioF() == 1.0)
         << "the font's bold at 1x, the regular face struck twice at other ratios";
-    EXPECT_FALSE(Edit2().hasFrame());
-    EXPECT_FALSE(Edit2().isReadOnly());
-    EXPECT_EQ(Edit1().maxLength(), std::numeric_limits<int>::max()) << "no length limit";
-    const QPoint corner = Edit2().mapTo(&form, QPoint(1, 1));
+    EXPECT_FALSE(detailLine().hasFrame());
+    EXPECT_FALSE(detailLine().isReadOnly());
+    EXPECT_EQ(searchBox().maxLength(), std::numeric_limits<int>::max()) << "no length limit";
+    const QPoint corner = detailLine().mapTo(&form, QPoint(1, 1));
     EXPECT_EQ(form.grab(QRect(corner, QSize(1, 1))).toImage().pixelColor(0, 0),
               form.palette().color(QPalette::Window))
         << "the detail line is drawn in the button face";
@@ -116,7 +123,7 @@ TEST_F(LookupWindowLayoutTest, TextsAndListUseTheirFonts)
 
 TEST_F(LookupWindowLayoutTest, TheBannerStripIsWhiteWithThreeFramedPictures)
 {
-    const auto& strip = child<QFrame>("Panel4");
+    const auto& strip = child<QFrame>("bannerStrip");
     EXPECT_EQ(strip.palette().color(QPalette::Window), QColor(Qt::white));
     EXPECT_TRUE(strip.autoFillBackground());
     EXPECT_EQ(strip.frameShadow(), QFrame::Raised);
@@ -126,9 +133,9 @@ TEST_F(LookupWindowLayoutTest, TheBannerStripIsWhiteWithThreeFramedPictures)
         const char* frame;
         const char* picture;
         const char16_t* tip;
-    } banners[] = {{"Panel5", "Image4", u"Hullway - Информационный портал"},
-                   {"Panel6", "Image5", u"Keelnet - Морской каталог-справочник"},
-                   {"Panel7", "Image6", u"Seavox"}};
+    } banners[] = {{"hullwayFrame", "hullwayBanner", u"Hullway - Информационный портал"},
+                   {"keelnetFrame", "keelnetBanner", u"Keelnet - Морской каталог-справочник"},
+                   {"seavoxFrame", "seavoxBanner", u"Seavox"}};
     for (const auto& b : banners) {
         SCOPED_TRACE(b.picture);
         const auto& frame = child<QFrame>(b.frame);
@@ -152,7 +159,8 @@ TEST_F(LookupWindowLayoutTest, ThePicturesAndTheIconHaveTheirOwnSizes)
     {
         const char* picture;
         QSize size;
-    } pictures[] = {{"Image4", {175, 64}}, {"Image5", {168, 68}}, {"Image6", {157, 67}}};
+    } pictures[] = {
+        {"hullwayBanner", {175, 64}}, {"keelnetBanner", {168, 68}}, {"seavoxBanner", {157, 67}}};
     for (const auto& p : pictures) {
         SCOPED_TRACE(p.picture);
         const auto& picture = child<ClickablePicture>(p.picture);
@@ -177,19 +185,19 @@ TEST_F(LookupWindowLayoutTest, OnlyThePicturesHaveTooltips)
 
 TEST_F(LookupWindowLayoutTest, TheMenuBarHoldsTheMenuAndTwoCommands)
 {
-    const QMenuBar& bar = child<QMenuBar>("MainMenu1");
+    const QMenuBar& bar = child<QMenuBar>("menuBar");
     const QList<QAction*> top = bar.actions();
     ASSERT_EQ(top.size(), 3);
-    EXPECT_EQ(top[0]->menu(), &child<QMenu>("AbbreviationsAZ1"));
-    EXPECT_EQ(top[1], &action("WorldAirportsWebsites1"));
-    EXPECT_EQ(top[2], &action("AirportsAZ1"));
-    const QList<QAction*> items = child<QMenu>("AbbreviationsAZ1").actions();
+    EXPECT_EQ(top[0]->menu(), &child<QMenu>("airportsMenu"));
+    EXPECT_EQ(top[1], &action("airlinesItem"));
+    EXPECT_EQ(top[2], &action("aboutItem"));
+    const QList<QAction*> items = child<QMenu>("airportsMenu").actions();
     ASSERT_EQ(items.size(), 4);
-    EXPECT_EQ(items[0], &action("SearchbyAbbreviation1"));
-    EXPECT_EQ(items[1], &action("SearchbyName1"));
+    EXPECT_EQ(items[0], &action("byCodeItem"));
+    EXPECT_EQ(items[1], &action("byNameItem"));
     EXPECT_TRUE(items[2]->isSeparator());
-    EXPECT_EQ(items[2], &action("N1"));
-    EXPECT_EQ(items[3], &action("Exit1"));
+    EXPECT_EQ(items[2], &action("separator"));
+    EXPECT_EQ(items[3], &action("exitItem"));
 
     const struct
     {
@@ -210,17 +218,17 @@ TEST_F(LookupWindowLayoutTest, TheMenuBarHoldsTheMenuAndTwoCommands)
 
 TEST_F(LookupWindowLayoutTest, ItOpensInByCodeModeWithTheSearchBoxFocused)
 {
-    EXPECT_EQ(focus(), &Edit1());
-    EXPECT_TRUE(Edit1().text().isEmpty());
+    EXPECT_EQ(focus(), &searchBox());
+    EXPECT_TRUE(searchBox().text().isEmpty());
     EXPECT_EQ(list().rowCount(), 40);
     EXPECT_EQ(list().selectedRow(), 0);
     EXPECT_EQ(list().topRow(), 0);
     EXPECT_EQ(detail(), "AAE : Annaba, Algeria : Les Salines ");
-    EXPECT_FALSE(button("Button2").isEnabled());
-    EXPECT_TRUE(button("Button3").isEnabled());
-    EXPECT_TRUE(button("Button4").isEnabled());
-    EXPECT_FALSE(button("Button5").isEnabled());
-    EXPECT_TRUE(button("Button1").isEnabled());
+    EXPECT_FALSE(button("byCodeButton").isEnabled());
+    EXPECT_TRUE(button("byNameButton").isEnabled());
+    EXPECT_TRUE(button("airlinesButton").isEnabled());
+    EXPECT_FALSE(button("gotoUrlButton").isEnabled());
+    EXPECT_TRUE(button("exitButton").isEnabled());
 }
 
 } // namespace

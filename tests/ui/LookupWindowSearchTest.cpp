@@ -7,7 +7,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-using LookupWindowSearchTest = LookupWindow;
+using LookupWindowSearchTest = LookupWindowTest;
 
 TEST_F(LookupWindowSearchTest, TypingFindsTheFirstRowBeginningWithTheText)
 {
@@ -30,9 +30,9 @@ TEST_F(LookupWindowSearchTest, TypingFindsTheFirstRowBeginningWithTheText)
     for (const auto& c : cases) {
         const QString typed = QString::fromUtf16(c.typed);
         SCOPED_TRACE(typed.toStdString());
-        Edit1().clear();
-        typeCharacters(Edit1(), typed);
-        EXPECT_EQ(Edit1().text(), typed);
+        searchBox().clear();
+        typeCharacters(searchBox(), typed);
+        EXPECT_EQ(searchBox().text(), typed);
         EXPECT_EQ(list().selectedRow(), c.row);
         EXPECT_EQ(list().topRow(), c.top);
         EXPECT_EQ(detail(), row(c.row));
@@ -46,8 +46,8 @@ TEST_F(LookupWindowSearchTest, TextThatBeginsNoRowShowsRowZeroAndNoDetail)
                               QString::fromUtf16(u"Фр")};
     for (const QString& text : misses) {
         SCOPED_TRACE(text.toStdString());
-        Edit1().clear();
-        typeCharacters(Edit1(), text);
+        searchBox().clear();
+        typeCharacters(searchBox(), text);
         EXPECT_EQ(list().selectedRow(), 0);
         EXPECT_EQ(list().topRow(), 0);
         EXPECT_EQ(detail(), "");
@@ -56,9 +56,9 @@ TEST_F(LookupWindowSearchTest, TextThatBeginsNoRowShowsRowZeroAndNoDetail)
 
 TEST_F(LookupWindowSearchTest, DeletingTheLastCharacterEmptiesTheDetailLine)
 {
-    QTest::keyClicks(&Edit1(), QStringLiteral("z"));
+    QTest::keyClicks(&searchBox(), QStringLiteral("z"));
     ASSERT_EQ(list().selectedRow(), 37);
-    QTest::keyClick(&Edit1(), Qt::Key_Backspace);
+    QTest::keyClick(&searchBox(), Qt::Key_Backspace);
     EXPECT_EQ(list().selectedRow(), 0);
     EXPECT_EQ(list().topRow(), 0);
     EXPECT_EQ(detail(), "");
@@ -66,88 +66,88 @@ TEST_F(LookupWindowSearchTest, DeletingTheLastCharacterEmptiesTheDetailLine)
 
 TEST_F(LookupWindowSearchTest, AfterAClickInTheListASingleMatchIsOnlyScrolledIntoView)
 {
-    QTest::keyClicks(&Edit1(), QStringLiteral("AQ"));
+    QTest::keyClicks(&searchBox(), QStringLiteral("AQ"));
     ASSERT_EQ(list().selectedRow(), 17);
     ASSERT_EQ(list().topRow(), 17);
     clickRow(20);
     EXPECT_EQ(detail(), row(20));
     clickSearchBoxEnd();
-    EXPECT_EQ(focus(), &Edit1());
-    QTest::keyClicks(&Edit1(), QStringLiteral("J"));
-    EXPECT_EQ(Edit1().text(), QStringLiteral("AQJ"));
+    EXPECT_EQ(focus(), &searchBox());
+    QTest::keyClicks(&searchBox(), QStringLiteral("J"));
+    EXPECT_EQ(searchBox().text(), QStringLiteral("AQJ"));
     EXPECT_EQ(list().selectedRow(), 17);
     EXPECT_EQ(list().topRow(), 17 - 14) << "the Aqaba row is the last visible row";
     EXPECT_EQ(detail(), row(17));
 
     // The click is used up: the next single match becomes the top row again.
-    Edit1().clear();
-    QTest::keyClicks(&Edit1(), QStringLiteral("AQJ"));
+    searchBox().clear();
+    QTest::keyClicks(&searchBox(), QStringLiteral("AQJ"));
     EXPECT_EQ(list().topRow(), 17);
 }
 
 TEST_F(LookupWindowSearchTest, AfterAClickInTheListSeveralMatchesMakeTheLowestTheTopRow)
 {
-    QTest::keyClicks(&Edit1(), QStringLiteral("F"));
+    QTest::keyClicks(&searchBox(), QStringLiteral("F"));
     clickRow(30);
     clickSearchBoxEnd();
-    QTest::keyClicks(&Edit1(), QStringLiteral("R"));
+    QTest::keyClicks(&searchBox(), QStringLiteral("R"));
     EXPECT_EQ(list().selectedRow(), 22);
     EXPECT_EQ(list().topRow(), 22);
 }
 
 TEST_F(LookupWindowSearchTest, BackspaceInTheListReturnsToTheSearchBoxAndTheFirstRow)
 {
-    QTest::keyClicks(&Edit1(), QStringLiteral("fr"));
-    QTest::keyClick(&Edit1(), Qt::Key_Down);
+    QTest::keyClicks(&searchBox(), QStringLiteral("fr"));
+    QTest::keyClick(&searchBox(), Qt::Key_Down);
     ASSERT_EQ(focus(), &list());
     QTest::keyClick(&list(), Qt::Key_Down);
     ASSERT_EQ(list().selectedRow(), 23);
 
     now += 1s;
     QTest::keyClick(&list(), Qt::Key_Backspace);
-    EXPECT_EQ(focus(), &Edit1());
-    EXPECT_EQ(Edit1().text(), QStringLiteral("fr")) << "no search runs";
-    EXPECT_EQ(Edit1().selectedText(), QStringLiteral("fr"));
+    EXPECT_EQ(focus(), &searchBox());
+    EXPECT_EQ(searchBox().text(), QStringLiteral("fr")) << "no search runs";
+    EXPECT_EQ(searchBox().selectedText(), QStringLiteral("fr"));
     EXPECT_EQ(list().selectedRow(), 0);
     EXPECT_EQ(detail(), row(0));
 
     // The click of the list is pending: the single match is only scrolled into view.
-    QTest::keyClicks(&Edit1(), QStringLiteral("y"));
-    EXPECT_EQ(Edit1().text(), QStringLiteral("y"));
+    QTest::keyClicks(&searchBox(), QStringLiteral("y"));
+    EXPECT_EQ(searchBox().text(), QStringLiteral("y"));
     EXPECT_EQ(list().selectedRow(), 36);
     EXPECT_EQ(list().topRow(), 36 - 14);
 }
 
 TEST_F(LookupWindowSearchTest, BackspaceRightAfterTypingInTheListKeepsThePrefix)
 {
-    QTest::keyClick(&Edit1(), Qt::Key_Down);
+    QTest::keyClick(&searchBox(), Qt::Key_Down);
     QTest::keyClicks(&list(), QStringLiteral("fr"));
     ASSERT_EQ(list().selectedRow(), 22);
     now += 100ms;
     QTest::keyClick(&list(), Qt::Key_Backspace);
-    EXPECT_EQ(focus(), &Edit1());
+    EXPECT_EQ(focus(), &searchBox());
     EXPECT_EQ(list().selectedRow(), 21) << "the type-ahead text is F again";
     EXPECT_EQ(detail(), row(21));
 }
 
 TEST_F(LookupWindowSearchTest, TypingIntoTheListShowsTheRowWithoutSearching)
 {
-    QTest::keyClicks(&Edit1(), QStringLiteral("z"));
-    QTest::keyClick(&Edit1(), Qt::Key_Up);
+    QTest::keyClicks(&searchBox(), QStringLiteral("z"));
+    QTest::keyClick(&searchBox(), Qt::Key_Up);
     now += 1s;
     QTest::keyClicks(&list(), QStringLiteral("ho"));
     EXPECT_EQ(list().selectedRow(), 29);
     EXPECT_EQ(detail(), row(29));
-    EXPECT_EQ(Edit1().text(), QStringLiteral("z"));
+    EXPECT_EQ(searchBox().text(), QStringLiteral("z"));
 }
 
 TEST_F(LookupWindowSearchTest, TextTypedIntoTheDetailLineIsReplacedByTheNextRow)
 {
-    Edit2().setFocus();
-    QTest::keyClicks(&Edit2(), QStringLiteral("scribble"));
+    detailLine().setFocus();
+    QTest::keyClicks(&detailLine(), QStringLiteral("scribble"));
     clickRow(0);
     EXPECT_EQ(detail(), row(0));
-    EXPECT_EQ(Edit2().cursorPosition(), 0) << "the row shows from its beginning";
+    EXPECT_EQ(detailLine().cursorPosition(), 0) << "the row shows from its beginning";
 }
 
 } // namespace

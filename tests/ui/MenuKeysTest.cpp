@@ -1,7 +1,7 @@
 // The menus from the keyboard: Alt with the underlined letter of a menu, then the
 // underlined letter of the item, for every item of the menu bar.
 #include "tests/ui/LookupWindowFixture.h"
-#include "ui/forms/Unit1.h"
+#include "ui/forms/AboutWindow.h"
 
 #include <QMenu>
 #include <QTimer>
@@ -19,7 +19,8 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (auto* about = qobject_cast<TForm1*>(watched); about && event->type() == QEvent::Show)
+        if (auto* about = qobject_cast<AboutWindow*>(watched);
+            about && event->type() == QEvent::Show)
             QTimer::singleShot(0, about, [this, about] {
                 if (QApplication::activeModalWidget() == about)
                     shownModally = about;
@@ -31,7 +32,7 @@ public:
     QWidget* shownModally = nullptr;
 };
 
-class MenuKeysTest : public LookupWindow
+class MenuKeysTest : public LookupWindowTest
 {
 protected:
     /// A key pressed and released at the window, as the window system delivers it.
@@ -46,7 +47,7 @@ protected:
         press(menu, Qt::AltModifier);
         if (!item)
             return;
-        ASSERT_EQ(QApplication::activePopupWidget(), &child<QMenu>("AbbreviationsAZ1"));
+        ASSERT_EQ(QApplication::activePopupWidget(), &child<QMenu>("airportsMenu"));
         press(*item);
     }
 };
@@ -60,22 +61,22 @@ TEST_F(MenuKeysTest, EachModeCommandRunsFromItsLetters)
         std::optional<Qt::Key> item;
         const char* disabledButton;
     } commands[] = {
-        {"Alt+W", Qt::Key_W, std::nullopt, "Button4"},
-        {"Alt+I, N", Qt::Key_I, Qt::Key_N, "Button3"},
-        {"Alt+I, S", Qt::Key_I, Qt::Key_S, "Button2"},
-        {"Alt+I, S in by-code mode", Qt::Key_I, Qt::Key_S, "Button2"},
-        {"Alt+W to the airlines", Qt::Key_W, std::nullopt, "Button4"},
-        {"Alt+W in airline mode", Qt::Key_W, std::nullopt, "Button4"},
+        {"Alt+W", Qt::Key_W, std::nullopt, "airlinesButton"},
+        {"Alt+I, N", Qt::Key_I, Qt::Key_N, "byNameButton"},
+        {"Alt+I, S", Qt::Key_I, Qt::Key_S, "byCodeButton"},
+        {"Alt+I, S in by-code mode", Qt::Key_I, Qt::Key_S, "byCodeButton"},
+        {"Alt+W to the airlines", Qt::Key_W, std::nullopt, "airlinesButton"},
+        {"Alt+W in airline mode", Qt::Key_W, std::nullopt, "airlinesButton"},
     };
     for (const auto& c : commands) {
         SCOPED_TRACE(c.keys);
-        QTest::keyClicks(&Edit1(), QStringLiteral("z"));
+        QTest::keyClicks(&searchBox(), QStringLiteral("z"));
         choose(c.menu, c.item);
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the menu has closed";
-        for (const char* name : {"Button2", "Button3", "Button4"})
+        for (const char* name : {"byCodeButton", "byNameButton", "airlinesButton"})
             EXPECT_EQ(button(name).isEnabled(), std::strcmp(name, c.disabledButton) != 0) << name;
-        EXPECT_TRUE(Edit1().text().isEmpty()) << "the switch ran";
-        EXPECT_EQ(focus(), &Edit1());
+        EXPECT_TRUE(searchBox().text().isEmpty()) << "the switch ran";
+        EXPECT_EQ(focus(), &searchBox());
     }
 }
 
@@ -107,7 +108,7 @@ TEST_F(MenuKeysTest, TheMenuOffersItsItemsInOrderWithTheirLetters)
     press(Qt::Key_Escape);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_TRUE(form.isVisible()) << "Escape closes only the menu";
-    EXPECT_FALSE(button("Button2").isEnabled()) << "and runs nothing";
+    EXPECT_FALSE(button("byCodeButton").isEnabled()) << "and runs nothing";
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 // X server (as a window manager or xdotool moves it), takes the size that monitor's
 // scale gives it. The sizes and places are read back from the X server itself.
 #include "core/BuiltInTables.h"
-#include "ui/forms/Unit1.h"
-#include "ui/forms/Unit25.h"
+#include "ui/forms/AboutWindow.h"
+#include "ui/forms/LookupWindow.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -75,7 +75,7 @@ TEST(MonitorsTest, EachWindowOpensCentredOnOneMonitorAndTakesTheSizeOfTheOneItIs
     xdotool(
         {QStringLiteral("mousemove"), QString::number(pointer.x()), QString::number(pointer.y())});
 
-    TAirportForm form(loadReferenceTables(),
+    LookupWindow form(loadReferenceTables(),
                       [](const std::string&) { return LinkOutcome::Opened; });
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -102,7 +102,7 @@ TEST(MonitorsTest, EachWindowOpensCentredOnOneMonitorAndTakesTheSizeOfTheOneItIs
     xdotool({QStringLiteral("windowmove"), QString::number(form.winId()),
              QString::number(onFirst.x()), QString::number(onFirst.y())});
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.screen() == screens[0]; }));
-    TForm1& about = form.aboutWindow();
+    AboutWindow& about = form.aboutWindow();
     about.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
     EXPECT_EQ(about.screen(), screens[0]);

@@ -4,7 +4,7 @@
 // QT_QPA_PLATFORMTHEME, its settings in the XDG_CONFIG_HOME of tests/ui/themes, each
 // naming DejaVu Serif.
 #include "core/BuiltInTables.h"
-#include "ui/forms/Unit25.h"
+#include "ui/forms/LookupWindow.h"
 #include "ui/looks/Fonts.h"
 
 #include <QApplication>
@@ -34,12 +34,12 @@ TEST(PlatformThemeTest, MenusAndTooltipsKeepTheWindowFont)
     const QFont* themeFont = theme->font(QPlatformTheme::SystemFont);
     ASSERT_NE(themeFont, nullptr);
     ASSERT_EQ(themeFont->family(), QStringLiteral("DejaVu Serif")) << "the theme's settings read";
-    TAirportForm form(loadReferenceTables(),
+    LookupWindow form(loadReferenceTables(),
                       [](const std::string&) { return LinkOutcome::Opened; });
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     const QString windowFace = windowFont(form.devicePixelRatioF()).family();
-    auto* menu = form.findChild<QMenu*>(QStringLiteral("AbbreviationsAZ1"));
+    auto* menu = form.findChild<QMenu*>(QStringLiteral("airportsMenu"));
     menu->popup(form.mapToGlobal(QPoint(10, 10)));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
     const QString menuFace = menu->font().family();

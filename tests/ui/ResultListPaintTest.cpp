@@ -7,7 +7,7 @@
 namespace skyvarna::fixture {
 namespace {
 
-class ResultListPaintTest : public LookupWindow
+class ResultListPaintTest : public LookupWindowTest
 {
 protected:
     /// The window as it stands on screen, repainted piece by piece since it was shown.
@@ -29,12 +29,13 @@ TEST_F(ResultListPaintTest, AfterEverySearchAndModeTheScreenShowsWhatAFreshDrawi
     {
         const char* mode;
         const char* search;
-    } steps[] = {{"Button2", "K"}, {"Button2", "F"}, {"Button2", "FR"}, {"Button2", "FR!"},
-                 {"Button3", "S"}, {"Button3", ""},  {"Button4", "A"},  {"Button2", "Z"}};
+    } steps[] = {{"byCodeButton", "K"},   {"byCodeButton", "F"}, {"byCodeButton", "FR"},
+                 {"byCodeButton", "FR!"}, {"byNameButton", "S"}, {"byNameButton", ""},
+                 {"airlinesButton", "A"}, {"byCodeButton", "Z"}};
     for (const auto& step : steps) {
         SCOPED_TRACE(std::string(step.mode) + " \"" + step.search + '"');
         QTest::mouseClick(&button(step.mode), Qt::LeftButton);
-        Edit1().setText(QString::fromLatin1(step.search));
+        searchBox().setText(QString::fromLatin1(step.search));
         EXPECT_EQ(onScreen(), drawnAfresh());
     }
 }
@@ -42,14 +43,14 @@ TEST_F(ResultListPaintTest, AfterEverySearchAndModeTheScreenShowsWhatAFreshDrawi
 TEST_F(ResultListPaintTest, AListThatShowedOtherRowsDrawsAsANewOne)
 {
     // The name table, drawn after the code table's rows...
-    QTest::mouseClick(&button("Button3"), Qt::LeftButton);
+    QTest::mouseClick(&button("byNameButton"), Qt::LeftButton);
     const QImage afterOtherRows = list().grab().toImage();
     // ...and in a window that never showed another table.
-    TAirportForm fresh({nameTable(), nameTable(), airlineTable()},
+    LookupWindow fresh({nameTable(), nameTable(), airlineTable()},
                        [](const std::string&) { return skyvarna::LinkOutcome::Opened; });
     fresh.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
-    auto* freshList = fresh.findChild<ResultListView*>(QStringLiteral("ListBox1"));
+    auto* freshList = fresh.findChild<ResultListView*>(QStringLiteral("resultList"));
     EXPECT_EQ(afterOtherRows, freshList->grab().toImage());
 }
 

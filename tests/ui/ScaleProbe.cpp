@@ -3,10 +3,10 @@
 // scale tests run it once per scale factor and compare the lines.
 #include "core/BuiltInTables.h"
 #include "tests/ui/TextInk.h"
-#include "ui/forms/Unit1.h"
-#include "ui/forms/Unit25.h"
+#include "ui/forms/AboutWindow.h"
+#include "ui/forms/LookupWindow.h"
 #include "ui/looks/Fonts.h"
-#include "ui/start/SkyvarnaApplication.h"
+#include "ui/looks/SkyvarnaApplication.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -69,13 +69,13 @@ int main(int argc, char** argv)
     const skyvarna::OpenAddress ignore = [](const std::string&) {
         return skyvarna::LinkOutcome::Opened;
     };
-    skyvarna::TAirportForm form(skyvarna::loadReferenceTables(), ignore);
+    skyvarna::LookupWindow form(skyvarna::loadReferenceTables(), ignore);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
-    auto& search = *form.findChild<QLineEdit*>(QStringLiteral("Edit1"));
-    auto& list = *form.findChild<QAbstractItemView*>(QStringLiteral("ListBox1"));
-    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Button3")), Qt::LeftButton);
+    auto& search = *form.findChild<QLineEdit*>(QStringLiteral("searchBox"));
+    auto& list = *form.findChild<QAbstractItemView*>(QStringLiteral("resultList"));
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("byNameButton")), Qt::LeftButton);
     // "Frankfurt, Germany (FRA) - Frankfurt" in the search box's place, the list's
     // current row and the detail line; then Down takes the focus and with it the caret
     // out of the search box.
@@ -85,20 +85,20 @@ int main(int argc, char** argv)
     QTextStream out(stdout);
     report(out, "search-box", search, inside(search, 3));
     report(out, "list-row", *list.viewport(), list.visualRect(list.currentIndex()));
-    auto& detail = *form.findChild<QLineEdit*>(QStringLiteral("Edit2"));
+    auto& detail = *form.findChild<QLineEdit*>(QStringLiteral("detailLine"));
     report(out, "detail-line", detail, detail.rect());
-    auto& button = *form.findChild<QPushButton*>(QStringLiteral("Button4"));
+    auto& button = *form.findChild<QPushButton*>(QStringLiteral("airlinesButton"));
     report(out, "button", button, inside(button, kBevel));
 
-    skyvarna::TForm1& about = form.aboutWindow();
+    skyvarna::AboutWindow& about = form.aboutWindow();
     about.show();
     if (!QTest::qWaitForWindowExposed(&about))
         return 1;
-    auto& version = *about.findChild<QLabel*>(QStringLiteral("Label1"));
+    auto& version = *about.findChild<QLabel*>(QStringLiteral("versionLabel"));
     report(out, "about-label", version, version.rect());
-    auto& visit = *about.findChild<QToolButton*>(QStringLiteral("SpeedButton1"));
+    auto& visit = *about.findChild<QToolButton*>(QStringLiteral("websiteButton"));
     report(out, "about-button", visit, inside(visit, kBevel));
-    auto& ok = *about.findChild<QPushButton*>(QStringLiteral("Button1"));
+    auto& ok = *about.findChild<QPushButton*>(QStringLiteral("okButton"));
     report(out, "about-ok", ok, inside(ok, kBevel));
 
     reportClipped(out, form);

@@ -3,10 +3,10 @@
 // by side.
 #include "core/BuiltInTables.h"
 #include "tests/ui/TextInk.h"
-#include "ui/forms/Unit1.h"
-#include "ui/forms/Unit25.h"
+#include "ui/forms/AboutWindow.h"
+#include "ui/forms/LookupWindow.h"
 #include "ui/looks/Fonts.h"
-#include "ui/start/SkyvarnaApplication.h"
+#include "ui/looks/SkyvarnaApplication.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -37,8 +37,9 @@ protected:
     {
         show(form);
         // By name, where "frankfurt" finds a row for the detail line.
-        QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Button3")), Qt::LeftButton);
-        auto* search = form.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+        QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("byNameButton")),
+                          Qt::LeftButton);
+        auto* search = form.findChild<QLineEdit*>(QStringLiteral("searchBox"));
         QTest::keyClicks(search, QStringLiteral("frankfurt"));
         QTest::keyClick(search, Qt::Key_Down); // the focus, and with it the caret, leaves
     }
@@ -55,7 +56,7 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    skyvarna::TAirportForm form{skyvarna::loadReferenceTables(),
+    skyvarna::LookupWindow form{skyvarna::loadReferenceTables(),
                                 [](const std::string&) { return skyvarna::LinkOutcome::Opened; }};
 };
 
@@ -64,9 +65,9 @@ class ScreenChangeTest : public ScreenChange, public testing::WithParamInterface
 protected:
     QWidget& window()
     {
-        if (std::string(GetParam().window) == "AirportForm")
+        if (std::string(GetParam().window) == "lookupWindow")
             return form;
-        skyvarna::TForm1& about = form.aboutWindow();
+        skyvarna::AboutWindow& about = form.aboutWindow();
         if (!about.isVisible())
             show(about);
         return about;
@@ -94,7 +95,7 @@ TEST_P(ScreenChangeTest, TheWindowFontAndThePicturesFollowTheScreen)
 
 TEST_F(ScreenChange, TheSearchTextGrowsOnTheDenserScreen)
 {
-    auto& search = *form.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    auto& search = *form.findChild<QLineEdit*>(QStringLiteral("searchBox"));
     const QRect inside = search.rect().adjusted(3, 3, -3, -3);
     moveTo(form, 0);
     const skyvarna::TextInk at1x = skyvarna::textInk(search, inside);
@@ -107,7 +108,7 @@ TEST_F(ScreenChange, TheSearchTextGrowsOnTheDenserScreen)
 
 TEST_F(ScreenChange, TheDetailLineStaysAsBoldOnTheDenserScreen)
 {
-    auto& detail = *form.findChild<QLineEdit*>(QStringLiteral("Edit2"));
+    auto& detail = *form.findChild<QLineEdit*>(QStringLiteral("detailLine"));
     for (const int there : {1, 0}) {
         SCOPED_TRACE(there);
         moveTo(form, 1 - there);
@@ -133,9 +134,9 @@ QPalette darkPalette()
 
 TEST_F(ScreenChange, EveryColourItDrawsFollowsALivePaletteChange)
 {
-    auto& detail = *form.findChild<QLineEdit*>(QStringLiteral("Edit2"));
-    auto& search = *form.findChild<QLineEdit*>(QStringLiteral("Edit1"));
-    auto& frame = *form.findChild<QWidget*>(QStringLiteral("Panel5"));
+    auto& detail = *form.findChild<QLineEdit*>(QStringLiteral("detailLine"));
+    auto& search = *form.findChild<QLineEdit*>(QStringLiteral("searchBox"));
+    auto& frame = *form.findChild<QWidget*>(QStringLiteral("hullwayFrame"));
     const QPalette light = QApplication::palette();
     const QPalette dark = darkPalette();
     for (const int screen : {1, 0}) {
@@ -165,8 +166,8 @@ TEST_F(ScreenChange, EveryColourItDrawsFollowsALivePaletteChange)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWindows, ScreenChangeTest,
-                         testing::Values(WindowCase{"AirportForm", "Edit1", "Image4"},
-                                         WindowCase{"Form1", "Panel1", "Image1"}),
+                         testing::Values(WindowCase{"lookupWindow", "searchBox", "hullwayBanner"},
+                                         WindowCase{"aboutWindow", "infoPanel", "picture"}),
                          [](const auto& instance) { return std::string(instance.param.window); });
 
 } // namespace

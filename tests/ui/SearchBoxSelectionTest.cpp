@@ -2,7 +2,7 @@
 // box is entered from the keyboard, a click placing the caret, and no selection shown
 // while the focus is elsewhere.
 #include "tests/ui/LookupWindowFixture.h"
-#include "ui/forms/Unit1.h"
+#include "ui/forms/AboutWindow.h"
 
 #include <QTimer>
 #include <QWindow>
@@ -11,7 +11,7 @@
 namespace skyvarna::fixture {
 namespace {
 
-class SearchBoxSelectionTest : public LookupWindow
+class SearchBoxSelectionTest : public LookupWindowTest
 {
 protected:
     /// A key pressed and released at the window, as the window system delivers it.
@@ -22,9 +22,9 @@ protected:
     /// Pixels of the search box as drawn now that are in a selection's colour.
     int selectedPixels()
     {
-        const QImage image = Edit1().grab().toImage();
+        const QImage image = searchBox().grab().toImage();
         // The colours in which Qt draws a selection, whatever the box's own palette says.
-        const QPalette palette = QApplication::palette(&Edit1());
+        const QPalette palette = QApplication::palette(&searchBox());
         const QRgb highlights[] = {palette.color(QPalette::Active, QPalette::Highlight).rgb(),
                                    palette.color(QPalette::Inactive, QPalette::Highlight).rgb()};
         int count = 0;
@@ -44,36 +44,36 @@ TEST_F(SearchBoxSelectionTest, EnteredFromTheKeyboardItSelectsItsWholeText)
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
     } entries[] = {
-        {"Shift+Tab from Exit", "Button1", Qt::Key_Backtab, Qt::ShiftModifier},
-        {"Tab from the list", "ListBox1", Qt::Key_Tab, Qt::NoModifier},
-        {"Left from Exit", "Button1", Qt::Key_Left, Qt::NoModifier},
-        {"Backspace in the list", "ListBox1", Qt::Key_Backspace, Qt::NoModifier},
+        {"Shift+Tab from Exit", "exitButton", Qt::Key_Backtab, Qt::ShiftModifier},
+        {"Tab from the list", "resultList", Qt::Key_Tab, Qt::NoModifier},
+        {"Left from Exit", "exitButton", Qt::Key_Left, Qt::NoModifier},
+        {"Backspace in the list", "resultList", Qt::Key_Backspace, Qt::NoModifier},
     };
-    QTest::keyClicks(&Edit1(), QStringLiteral("fr"));
+    QTest::keyClicks(&searchBox(), QStringLiteral("fr"));
     for (const auto& e : entries) {
         SCOPED_TRACE(e.from);
         clickSearchBoxEnd();
-        ASSERT_FALSE(Edit1().hasSelectedText()) << "a click places the caret";
+        ASSERT_FALSE(searchBox().hasSelectedText()) << "a click places the caret";
         child<QWidget>(e.control).setFocus();
         press(e.key, e.modifiers);
-        ASSERT_EQ(focus(), &Edit1());
-        EXPECT_EQ(Edit1().selectedText(), QStringLiteral("fr"));
+        ASSERT_EQ(focus(), &searchBox());
+        EXPECT_EQ(searchBox().selectedText(), QStringLiteral("fr"));
         EXPECT_GT(selectedPixels(), 0);
     }
     press(Qt::Key_A);
-    EXPECT_EQ(Edit1().text(), QStringLiteral("a")) << "the next key replaces the text";
+    EXPECT_EQ(searchBox().text(), QStringLiteral("a")) << "the next key replaces the text";
 }
 
 TEST_F(SearchBoxSelectionTest, WithoutTheFocusItShowsNoSelection)
 {
-    QTest::keyClicks(&Edit1(), QStringLiteral("fr"));
+    QTest::keyClicks(&searchBox(), QStringLiteral("fr"));
     press(Qt::Key_Tab);
     press(Qt::Key_Backtab, Qt::ShiftModifier);
-    ASSERT_EQ(Edit1().selectedText(), QStringLiteral("fr"));
+    ASSERT_EQ(searchBox().selectedText(), QStringLiteral("fr"));
     ASSERT_GT(selectedPixels(), 0) << "shown while it has the focus";
 
     press(Qt::Key_Tab);
-    ASSERT_EQ(focus(), &button("Button1"));
+    ASSERT_EQ(focus(), &button("exitButton"));
     EXPECT_EQ(selectedPixels(), 0) << "the focus on a button";
 
     press(Qt::Key_Backtab, Qt::ShiftModifier);
@@ -84,13 +84,13 @@ TEST_F(SearchBoxSelectionTest, WithoutTheFocusItShowsNoSelection)
     QTimer::singleShot(0, [&] {
         EXPECT_TRUE(
             QTest::qWaitFor([&] { return QApplication::activeWindow() == &form.aboutWindow(); }));
-        EXPECT_FALSE(Edit1().hasFocus());
+        EXPECT_FALSE(searchBox().hasFocus());
         aboutShowing = selectedPixels();
         form.aboutWindow().close();
     });
-    action("AirportsAZ1").trigger();
+    action("aboutItem").trigger();
     EXPECT_EQ(aboutShowing, 0) << "while the About window is in front";
-    EXPECT_EQ(Edit1().selectedText(), QStringLiteral("fr")) << "hidden, not lost";
+    EXPECT_EQ(searchBox().selectedText(), QStringLiteral("fr")) << "hidden, not lost";
 }
 
 } // namespace

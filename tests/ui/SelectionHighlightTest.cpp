@@ -7,7 +7,7 @@
 namespace skyvarna {
 namespace {
 
-class SelectionHighlightTest : public fixture::LookupWindow
+class SelectionHighlightTest : public fixture::LookupWindowTest
 {
 protected:
     /// The colour of row `index` right of its text, as the list draws it now.
@@ -40,9 +40,9 @@ TEST_F(SelectionHighlightTest, TheSelectedRowStaysInTheHighlightWhereverTheFocus
         const char* where;
         QWidget* control;
     } cases[] = {
-        {"the search box", &Edit1()},
+        {"the search box", &searchBox()},
         {"the list", &list()},
-        {"the Exit button", &button("Button1")},
+        {"the Exit button", &button("exitButton")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.where);

@@ -7,11 +7,11 @@
 #include "tests/support/LookupFixture.h"
 #include "tests/ui/MessageBoxCatcher.h"
 #include "tests/ui/WindowSystemInput.h"
+#include "ui/forms/AboutWindow.h"
 #include "ui/forms/LinkFailureBox.h"
-#include "ui/forms/Unit1.h"
-#include "ui/forms/Unit25.h"
+#include "ui/forms/LookupWindow.h"
 #include "ui/looks/Fonts.h"
-#include "ui/start/SkyvarnaApplication.h"
+#include "ui/looks/SkyvarnaApplication.h"
 
 #include <QAbstractItemView>
 #include <QLabel>
@@ -62,7 +62,7 @@ protected:
         return *widget;
     }
 
-    TAirportForm lookup{{fixture::codeTable(), fixture::nameTable(), fixture::airlineTable()},
+    LookupWindow lookup{{fixture::codeTable(), fixture::nameTable(), fixture::airlineTable()},
                         &OpenInBrowser};
 };
 
@@ -70,18 +70,18 @@ TEST_F(WebLinksInTheBrowser, EveryLinkOpensTheWebLinkChoiceWithItsScheme)
 {
     lookup.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&lookup));
-    QTest::mouseClick(&child<QPushButton>(lookup, "Button4"), Qt::LeftButton);
-    QTest::mouseClick(&child<QPushButton>(lookup, "Button5"), Qt::LeftButton);
-    auto& list = child<QAbstractItemView>(lookup, "ListBox1");
+    QTest::mouseClick(&child<QPushButton>(lookup, "airlinesButton"), Qt::LeftButton);
+    QTest::mouseClick(&child<QPushButton>(lookup, "gotoUrlButton"), Qt::LeftButton);
+    auto& list = child<QAbstractItemView>(lookup, "resultList");
     fixture::doubleClick(*list.viewport(), list.visualRect(list.model()->index(3, 0)).center());
-    for (const char* banner : {"Image4", "Image5", "Image6"})
+    for (const char* banner : {"hullwayBanner", "keelnetBanner", "seavoxBanner"})
         QTest::mouseClick(&child<QWidget>(lookup, banner), Qt::LeftButton, {}, QPoint(20, 20));
-    TForm1 about(&OpenInBrowser);
+    AboutWindow about(&OpenInBrowser);
     about.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
-    QTest::mouseClick(&child<QToolButton>(about, "SpeedButton1"), Qt::LeftButton);
+    QTest::mouseClick(&child<QToolButton>(about, "websiteButton"), Qt::LeftButton);
     QTest::mouseDClick(about.windowHandle(), Qt::LeftButton, {},
-                       child<QLabel>(about, "Image1").mapTo(&about, QPoint(40, 40)));
+                       child<QLabel>(about, "picture").mapTo(&about, QPoint(40, 40)));
 
     std::vector<Arguments> expected;
     for (const char* address :
@@ -105,10 +105,10 @@ TEST_F(WebLinksInTheBrowser, WithoutABrowserTheWindowSaysSoAndGoesOn)
     ASSERT_EQ(desktop().webBrowserEntryOnceSettled(""), "");
     lookup.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&lookup));
-    QTest::mouseClick(&child<QPushButton>(lookup, "Button4"), Qt::LeftButton);
+    QTest::mouseClick(&child<QPushButton>(lookup, "airlinesButton"), Qt::LeftButton);
     fixture::MessageBoxCatcher catcher;
     catcher.arm();
-    QTest::mouseClick(&child<QPushButton>(lookup, "Button5"), Qt::LeftButton);
+    QTest::mouseClick(&child<QPushButton>(lookup, "gotoUrlButton"), Qt::LeftButton);
     EXPECT_EQ(catcher.over, &lookup);
     EXPECT_EQ(catcher.text, linkFailureText("http://www.airalps.at", LinkOutcome::NoBrowser));
     EXPECT_TRUE(lookup.isVisible());

@@ -31,7 +31,7 @@ public:
     std::vector<quint64> times;
 };
 
-class WheelTest : public LookupWindow
+class WheelTest : public LookupWindowTest
 {
 protected:
     WheelTest() { qApp->installEventFilter(&filter); }
@@ -144,7 +144,7 @@ TEST_F(WheelTest, WhileNoWindowIsActiveTheWindowsFocusedControlTakesTheKey)
 
 TEST_F(WheelTest, AnOpenMenuKeepsTheWheelToItself)
 {
-    QMenu& menu = child<QMenu>("AbbreviationsAZ1");
+    QMenu& menu = child<QMenu>("airportsMenu");
     menu.popup(form.mapToGlobal(QPoint(10, 10)));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
     EventRecorder underPointer;
@@ -155,12 +155,12 @@ TEST_F(WheelTest, AnOpenMenuKeepsTheWheelToItself)
     QApplication::sendEvent(&menu, &wheel);
     menu.close();
     EXPECT_EQ(underPointer.wheels, std::vector<QPoint>{QPoint(0, -120)});
-    EXPECT_EQ(focus(), &Edit1()) << "no arrow key reached the search box";
+    EXPECT_EQ(focus(), &searchBox()) << "no arrow key reached the search box";
 }
 
 TEST_F(WheelTest, InTheSearchBoxTheFirstStepOnlyMovesTheFocus)
 {
-    QTest::keyClicks(&Edit1(), QStringLiteral("fr"));
+    QTest::keyClicks(&searchBox(), QStringLiteral("fr"));
     turn(-120);
     EXPECT_EQ(focus(), &list());
     EXPECT_EQ(list().selectedRow(), 22);
@@ -179,24 +179,24 @@ TEST_F(WheelTest, AwayFromTheUserOnTheFirstRowStaysThere)
 
 TEST_F(WheelTest, OnAButtonTheWheelMovesTheFocus)
 {
-    button("Button3").setFocus();
+    button("byNameButton").setFocus();
     turn(-120);
-    EXPECT_EQ(focus(), &button("Button4"));
+    EXPECT_EQ(focus(), &button("airlinesButton"));
     turn(+120);
     turn(+120);
-    EXPECT_EQ(focus(), &button("Button1")) << "the disabled Button2 is passed over";
+    EXPECT_EQ(focus(), &button("exitButton")) << "the disabled byCodeButton is passed over";
 }
 
 TEST_F(WheelTest, InTheDetailLineTheWheelMovesTheCaret)
 {
-    Edit2().setFocus();
-    Edit2().setCursorPosition(3);
+    detailLine().setFocus();
+    detailLine().setCursorPosition(3);
     turn(-120);
-    EXPECT_EQ(Edit2().cursorPosition(), 4);
+    EXPECT_EQ(detailLine().cursorPosition(), 4);
     turn(+120);
     turn(+120);
-    EXPECT_EQ(Edit2().cursorPosition(), 2);
-    EXPECT_EQ(focus(), &Edit2());
+    EXPECT_EQ(detailLine().cursorPosition(), 2);
+    EXPECT_EQ(focus(), &detailLine());
 }
 
 } // namespace

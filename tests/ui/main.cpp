@@ -1,7 +1,7 @@
 // The window tests' entry point: one application object for every test, the program's
 // own, with the program's fonts.
 #include "ui/looks/Fonts.h"
-#include "ui/start/SkyvarnaApplication.h"
+#include "ui/looks/SkyvarnaApplication.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Text conversion and change events of the adapted controls.
 #include "ui/controls/ControlAdapters.h"
 
-#include "ui/controls/Windows1251.h"
+#include "core/Windows1251.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,12 +13,14 @@ void LineEditTextBox::onChange(QObject& context, std::function<void(std::string_
     context_ = &context;
     changed_ = std::move(handler);
     QObject::connect(&edit_, &QLineEdit::textChanged, &context,
-                     [handler = changed_](const QString& text) { handler(toWindows1251(text)); });
+                     [handler = changed_](const QString& text) {
+                         handler(toWindows1251(text.toStdU16String()));
+                     });
 }
 
 void LineEditTextBox::setText(const std::string& text)
 {
-    const QString shown = fromWindows1251(text);
+    const QString shown = QString::fromStdU16String(fromWindows1251(text));
     if (shown == edit_.text())
         return;
     edit_.setText(shown);

@@ -1,8 +1,8 @@
 // Selection, scrolling, navigation keys, mouse and type-ahead of the result list.
 #include "ui/controls/ResultListView.h"
 
+#include "core/Windows1251.h"
 #include "ui/controls/RowDelegate.h"
-#include "ui/controls/Windows1251.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -180,7 +180,7 @@ void ResultListView::inputMethodEvent(QInputMethodEvent* event)
 
 void ResultListView::typeText(const QString& text)
 {
-    for (const char byte : toWindows1251(text))
+    for (const char byte : toWindows1251(text.toStdU16String()))
         typeByte(byte);
 }
 

@@ -1,7 +1,7 @@
 // Rows shown as text, converted only when drawn.
 #include "ui/controls/TableRowsModel.h"
 
-#include "ui/controls/Windows1251.h"
+#include "core/Windows1251.h"
 
 namespace skyvarna {
 
@@ -21,7 +21,7 @@ QVariant TableRowsModel::data(const QModelIndex& index, int role) const
 {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= table_.count())
         return {};
-    return fromWindows1251(table_.row(index.row()));
+    return QString::fromStdU16String(fromWindows1251(table_.row(index.row())));
 }
 
 } // namespace skyvarna

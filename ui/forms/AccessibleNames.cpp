@@ -28,9 +28,13 @@ void nameLookupWindowControls(QWidget& window)
 {
     // The banners' tooltips stay their descriptions.
     static constexpr AccessibleName names[] = {
-        {"Edit1", "Search"},         {"ListBox1", "Result list"},  {"Edit2", "Selected row"},
-        {"Panel4", "Banners"},       {"Image4", "Hullway banner"}, {"Image5", "Keelnet banner"},
-        {"Image6", "Seavox banner"},
+        {"searchBox", "Search"},
+        {"resultList", "Result list"},
+        {"detailLine", "Selected row"},
+        {"bannerStrip", "Banners"},
+        {"hullwayBanner", "Hullway banner"},
+        {"keelnetBanner", "Keelnet banner"},
+        {"seavoxBanner", "Seavox banner"},
     };
     nameControls(window, names);
 }
@@ -39,10 +43,10 @@ void nameAboutWindowControls(QWidget& window)
 {
     // The arrow keys stop on the panels.
     static constexpr AccessibleName names[] = {
-        {"Panel1", "About Skyvarna"},
-        {"Panel2", "Seavox dictionary"},
-        {"Image1", "Seavox dictionary picture"},
-        {"Memo1", "About the Seavox dictionary"},
+        {"infoPanel", "About Skyvarna"},
+        {"picturePanel", "Seavox dictionary"},
+        {"picture", "Seavox dictionary picture"},
+        {"dictionaryNote", "About the Seavox dictionary"},
     };
     nameControls(window, names);
 }

@@ -1,7 +1,7 @@
 // The message box of a web link that no browser opened.
 #include "ui/forms/LinkFailureBox.h"
 
-#include "ui/controls/Windows1251.h"
+#include "core/Windows1251.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -11,7 +11,7 @@ namespace skyvarna {
 
 QString linkFailureText(const std::string& address, LinkOutcome outcome)
 {
-    const QString shown = fromWindows1251(address);
+    const QString shown = QString::fromStdU16String(fromWindows1251(address));
     if (outcome == LinkOutcome::NoBrowser)
         return QStringLiteral("No web browser could be started for %1. Choose a default web "
                               "browser in your system's settings.")

@@ -4,14 +4,12 @@
 // the lookup window when it is first asked for.
 #pragma once
 
+#include "core/OpenAddress.h"
 #include "core/ReferenceTables.h"
-#include "core/WebLinks.h"
-#include "ui/forms/Unit25.h"
+#include "ui/forms/LookupWindow.h"
 #include "ui/input/WheelToArrowKeys.h"
 
 namespace skyvarna {
-
-class TForm1;
 
 class ProgramWindows
 {
@@ -21,11 +19,10 @@ public:
     ProgramWindows(const ProgramWindows&) = delete;
     ProgramWindows& operator=(const ProgramWindows&) = delete;
 
-    TAirportForm& AirportForm() { return airportForm_; }
-    TForm1& Form1() { return airportForm_.aboutWindow(); }
+    LookupWindow& lookupWindow() { return lookupWindow_; }
 
 private:
-    TAirportForm airportForm_;
+    LookupWindow lookupWindow_;
     WheelToArrowKeys wheelFilter_;
 };
 

@@ -1,5 +1,5 @@
 // Telling from the environment whether Qt's platform can reach a display.
-#include "ui/start/DisplayCheck.h"
+#include "app/DisplayCheck.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,12 +1,12 @@
 // Making the windows and installing the filter.
-#include "ui/start/ProgramWindows.h"
+#include "app/ProgramWindows.h"
 
 #include <QCoreApplication>
 
 namespace skyvarna {
 
 ProgramWindows::ProgramWindows(const ReferenceTables& tables, const OpenAddress& open)
-    : airportForm_(tables, open)
+    : lookupWindow_(tables, open)
 {
     QCoreApplication::instance()->installEventFilter(&wheelFilter_);
 }

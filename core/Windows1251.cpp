@@ -4,7 +4,7 @@
 // every row the list draws) and keeps ICU's conversion data in memory. It converts the
 // same, but for the invisible characters ICU drops: they too become 1Ah, the byte no row
 // holds, so that a search text carrying one matches nothing.
-#include "ui/controls/Windows1251.h"
+#include "core/Windows1251.h"
 
 #include <algorithm>
 #include <array>
@@ -50,24 +50,25 @@ char byteOf(char32_t character)
 
 } // namespace
 
-QString fromWindows1251(std::string_view bytes)
+std::u16string fromWindows1251(std::string_view bytes)
 {
-    QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
-    QChar* out = text.data();
+    std::u16string text(bytes.size(), u'\0');
+    auto out = text.begin();
     for (const char byte : bytes)
-        *out++ = QChar(characterOf(static_cast<unsigned char>(byte)));
+        *out++ = characterOf(static_cast<unsigned char>(byte));
     return text;
 }
 
-std::string toWindows1251(QStringView text)
+std::string toWindows1251(std::u16string_view text)
 {
     std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(text.size()));
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char32_t character = text[i].unicode();
+    bytes.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t character = text[i];
         // A character outside the basic plane is two code units; a lone half has no byte.
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            character = QChar::surrogateToUcs4(text[i], text[i + 1]);
+        const bool high = character >= 0xD800 && character < 0xDC00;
+        if (high && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
+            character = 0x10000 + ((character - 0xD800) << 10) + (text[i + 1] - 0xDC00);
             ++i;
         }
         // Even an invisible character (a zero-width space, a direction mark) becomes a

@@ -1,5 +1,5 @@
 // Start-up settings and the exception guard of the event loop.
-#include "ui/start/SkyvarnaApplication.h"
+#include "ui/looks/SkyvarnaApplication.h"
 
 #include "ui/forms/ErrorBox.h"
 #include "ui/looks/Fonts.h"

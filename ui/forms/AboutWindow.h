@@ -13,37 +13,36 @@ namespace skyvarna {
 
 class PushButton;
 
-class TForm1 : public QDialog
+class AboutWindow : public QDialog
 {
     Q_OBJECT
 
 public:
     /// `open` opens a web address: the browser launcher in the program, a recorder in tests.
-    explicit TForm1(OpenAddress open, QWidget* parent = nullptr);
+    explicit AboutWindow(OpenAddress open, QWidget* parent = nullptr);
 
     /// Shows the window modally; returns when it has been closed. The first showing
     /// centres it on the desktop, later ones keep the place where the user left it.
-    void ShowModal();
+    void showModal();
 
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void Button1Click();
-    void Image1DblClick();
-    void SpeedButton1Click();
+    void pictureDoubleClicked();
+    void openWebsite();
 
-    QWidget* createPanel1();
-    QWidget* createPanel2();
-    void createMemo1();
+    QWidget* createInfoPanel();
+    QWidget* createPicturePanel();
+    void createDictionaryNote();
 
     OpenAddress open_;
     bool placed_ = false;
 
-    QToolButton* SpeedButton1 = nullptr;
-    PushButton* Button1 = nullptr;
-    QTextEdit* Memo1 = nullptr;
+    QToolButton* websiteButton = nullptr;
+    PushButton* okButton = nullptr;
+    QTextEdit* dictionaryNote = nullptr;
 };
 
 } // namespace skyvarna

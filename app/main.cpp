@@ -3,14 +3,15 @@
 // windows over the built-in tables and the desktop's search services, then the event loop
 // until the lookup window closes. Started by the bus for those services, it shows its
 // window only when asked to.
+#include "app/DisplayCheck.h"
+#include "app/LookupWindowRequests.h"
+#include "app/ProgramWindows.h"
 #include "core/BuiltInTables.h"
 #include "lookup/CommandLine.h"
 #include "lookup/DesktopSearch.h"
 #include "platform/OpenInBrowser.h"
 #include "ui/looks/Fonts.h"
-#include "ui/start/DisplayCheck.h"
-#include "ui/start/ProgramWindows.h"
-#include "ui/start/SkyvarnaApplication.h"
+#include "ui/looks/SkyvarnaApplication.h"
 
 int main(int argc, char** argv)
 {
@@ -24,8 +25,9 @@ int main(int argc, char** argv)
     const skyvarna::ReferenceTables tables = skyvarna::loadReferenceTables();
     const skyvarna::OpenAddress open = &skyvarna::OpenInBrowser;
     skyvarna::ProgramWindows windows(tables, open);
-    const auto search = skyvarna::startDesktopSearch(tables, windows.AirportForm(), open, byTheBus);
+    skyvarna::LookupWindowRequests requests(tables, windows.lookupWindow());
+    const auto search = skyvarna::startDesktopSearch(tables, requests, open, byTheBus);
     if (!byTheBus)
-        windows.AirportForm().show();
+        windows.lookupWindow().show();
     return skyvarna::SkyvarnaApplication::exec();
 }

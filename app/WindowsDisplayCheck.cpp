@@ -1,5 +1,5 @@
 // Windows: the program always runs on the desktop of the session that starts it.
-#include "ui/start/DisplayCheck.h"
+#include "app/DisplayCheck.h"
 
 namespace skyvarna {
 

@@ -1,6 +1,6 @@
 // Whether a display can be reached, from the command line and the environment, as Qt
 // itself would choose its platform.
-#include "ui/start/DisplayCheck.h"
+#include "app/DisplayCheck.h"
 
 #include <QTemporaryDir>
 #include <fstream>

@@ -1,6 +1,7 @@
-// The conversion between row bytes and shown text.
-#include "ui/controls/Windows1251.h"
+// The conversion between row bytes and Unicode text, held against Qt's own converter.
+#include "core/Windows1251.h"
 
+#include <QString>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <gtest/gtest.h>
@@ -8,14 +9,24 @@
 namespace skyvarna {
 namespace {
 
+QString shown(std::string_view bytes)
+{
+    return QString::fromStdU16String(fromWindows1251(bytes));
+}
+
+std::string bytesOf(const QString& text)
+{
+    return toWindows1251(text.toStdU16String());
+}
+
 TEST(Windows1251Test, EveryByteComesBackAsItWent)
 {
     std::string all;
     for (int b = 0; b < 256; ++b)
         all += static_cast<char>(b);
-    const QString text = fromWindows1251(all);
+    const QString text = shown(all);
     EXPECT_EQ(text.size(), 256);
-    EXPECT_EQ(toWindows1251(text), all);
+    EXPECT_EQ(bytesOf(text), all);
 }
 
 TEST(Windows1251Test, CyrillicAndTheNoBreakSpaceHaveTheirCharacters)
@@ -32,8 +43,8 @@ TEST(Windows1251Test, CyrillicAndTheNoBreakSpaceHaveTheirCharacters)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bytes);
-        EXPECT_EQ(fromWindows1251(c.bytes), c.text);
-        EXPECT_EQ(toWindows1251(c.text), c.bytes);
+        EXPECT_EQ(shown(c.bytes), c.text);
+        EXPECT_EQ(bytesOf(c.text), c.bytes);
     }
 }
 
@@ -45,7 +56,7 @@ TEST(Windows1251Test, AgreesWithQtsConverterEverywhere)
     QStringDecoder decoder("windows-1251");
     for (int b = 0; b < 256; ++b) {
         const char byte = static_cast<char>(b);
-        ASSERT_EQ(fromWindows1251(std::string_view(&byte, 1)),
+        ASSERT_EQ(shown(std::string_view(&byte, 1)),
                   QString(decoder.decode(QByteArrayView(&byte, 1))))
             << b;
     }
@@ -74,10 +85,10 @@ TEST(Windows1251Test, AgreesWithQtsConverterEverywhere)
             pieceEmpty = byte == '\n';
             expected += byte;
         }
-        ASSERT_EQ(toWindows1251(text), expected)
+        ASSERT_EQ(bytesOf(text), expected)
             << "in the block from U+" << std::hex << static_cast<unsigned>(first);
     }
-    EXPECT_EQ(toWindows1251(QStringLiteral("\n")), "\n");
+    EXPECT_EQ(bytesOf(QStringLiteral("\n")), "\n");
 }
 
 TEST(Windows1251Test, ACharacterWithoutAByteBecomesOneControlByte)
@@ -90,11 +101,11 @@ TEST(Windows1251Test, ACharacterWithoutAByteBecomesOneControlByte)
                              QStringLiteral("a") + QChar(0xDC00) + QStringLiteral("b")};
     for (const QString& text : texts) {
         SCOPED_TRACE(text.toStdString());
-        EXPECT_EQ(toWindows1251(text), "a\x1A"
-                                       "b");
+        EXPECT_EQ(bytesOf(text), "a\x1A"
+                                 "b");
     }
     // A first half with nothing after it, too.
-    EXPECT_EQ(toWindows1251(QStringLiteral("ab") + QChar(0xD800)), "ab\x1A");
+    EXPECT_EQ(bytesOf(QStringLiteral("ab") + QChar(0xD800)), "ab\x1A");
 }
 
 } // namespace

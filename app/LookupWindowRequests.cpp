@@ -1,0 +1,28 @@
+// A result shows as if the user had typed it: in its mode, the whole row in the search box.
+#include "app/LookupWindowRequests.h"
+
+#include "ui/forms/LookupWindow.h"
+
+namespace skyvarna {
+
+LookupWindowRequests::LookupWindowRequests(const ReferenceTables& tables, LookupWindow& window)
+    : tables_(tables), window_(window)
+{
+}
+
+void LookupWindowRequests::showRow(FoundRow found)
+{
+    window_.showTyped(found.mode, std::string(tableOf(tables_, found.mode).row(found.row)));
+}
+
+void LookupWindowRequests::showSearch(const std::string& text)
+{
+    window_.showTyped(std::nullopt, text);
+}
+
+bool LookupWindowRequests::windowShown() const
+{
+    return window_.isVisible();
+}
+
+} // namespace skyvarna
