@@ -45,5 +45,9 @@ export DBUS_SYSTEM_BUS_ADDRESS=$(cat "$work/system.address")
 # The program that the session bus starts for the search is a client of the shell's
 # own display: the shell's first Wayland socket in the fresh runtime folder.
 export WAYLAND_DISPLAY=wayland-0 QT_QPA_PLATFORM=wayland
-dbus-run-session -- "$here/gnome-shell-session.sh" "$work" || fail "GNOME Shell's search"
+# The application id, as the installed provider's file is named after it.
+provider=$(find "$prefix/share/gnome-shell/search-providers" -name '*.search-provider.ini' | head -n 1)
+[ -n "$provider" ] || fail "no search provider installed in $prefix"
+dbus-run-session -- "$here/gnome-shell-session.sh" "$work" "$(basename "$provider" .search-provider.ini)" ||
+    fail "GNOME Shell's search"
 echo "GNOME Shell: the overview's search shows the FRA row first, and choosing it opens the lookup window"
