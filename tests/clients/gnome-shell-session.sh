@@ -1,20 +1,10 @@
 #!/usr/bin/env bash
-# gnome-shell-session.sh WORK APP_ID: run by gnome-shell-search.sh on the test's session
-# bus. Starts the shell with the unsafe-mode extension, types "fra" into the overview's
-# search, reads back the results of the program (whose desktop entry is APP_ID's) and
-# chooses the FRA row.
+# gnome-shell-session.sh WORK: run by gnome-shell-search.sh on the test's session bus.
+# Starts the shell with the unsafe-mode extension, types "fra" into the overview's
+# search, reads back the program's results and chooses the FRA row.
 set -euo pipefail
 work=$1
-<<<<<<< HEAD
-id=$2
-gsettings set org.gnome.shell disable-user-extensions false
-gsettings set org.gnome.shell enabled-extensions "['unsafe-mode@skyvarna.example']"
-env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM gnome-shell --headless --wayland --no-x11 \
-    --virtual-monitor 1280x800 >"$work/shell.log" 2>&1 &
-shell=$!
-=======
 source "$(dirname "$0")/unsafe-shell.sh"
->>>>>>> main
 source "$(dirname "$0")/bus-processes.sh"
 # The shell segfaults on SIGTERM, which does no harm here.
 shell=
@@ -22,7 +12,7 @@ trap 'end_bus_processes; kill $shell 2>/dev/null || true' EXIT
 start_shell "$work"
 shellEval "Main.overview.show()" >/dev/null
 shellEval 'Main.overview.searchEntry.set_text("fra")' >/dev/null
-ours='Main.overview._overview.controls._searchController._searchResults._providers.find(p => p.appInfo && p.appInfo.get_id() === "'"$id"'.desktop")'
+ours='Main.overview._overview.controls._searchController._searchResults._providers.find(p => p.appInfo && p.appInfo.get_id() === "example.tolvane.Skyvarna.desktop")'
 results="(() => { const p = $ours; return p ? Object.values(p.display._resultDisplays).map(r => r.metaInfo.id + \"=\" + r.metaInfo.name + \" | \" + r.metaInfo.description).join(\"; \") : \"no provider\"; })()"
 out=$(waitFor "$results" "code:511") || { echo "the overview shows no FRA row: $out" >&2; exit 1; }
 echo "GNOME Shell shows: $out"
