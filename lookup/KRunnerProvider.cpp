@@ -12,19 +12,6 @@ namespace {
 // KRunner's kinds of match; a prefix search offers possible matches.
 constexpr int kPossibleMatch = 30;
 
-QString headingOf(Mode mode)
-{
-    switch (mode) {
-    case Mode::ByCode:
-        return QStringLiteral("Airports by code");
-    case Mode::ByName:
-        return QStringLiteral("Airports by name");
-    case Mode::Airline:
-        break;
-    }
-    return QStringLiteral("Airlines");
-}
-
 } // namespace
 
 KRunnerProvider::KRunnerProvider(const ReferenceTables& tables, ServiceRequests& requests,
@@ -70,7 +57,7 @@ RemoteMatches KRunnerProvider::Match(const QString& query)
              kPossibleMatch,
              relevance,
              {{QStringLiteral("subtext"), QString::fromStdU16String(fromWindows1251(parts.rest))},
-              {QStringLiteral("category"), headingOf(row.mode)},
+              {QStringLiteral("category"), QString::fromLatin1(headingOf(row.mode))},
               {QStringLiteral("actions"), actions}}});
     }
     return matches;
