@@ -3,6 +3,8 @@
 
 #include "core/Table.h"
 
+#include <string_view>
+
 namespace skyvarna {
 
 struct ReferenceTables
@@ -21,5 +23,9 @@ enum class Mode
 
 /// The table that `mode` shows.
 const Table& tableOf(const ReferenceTables& tables, Mode mode);
+
+/// The heading of that table where rows of several tables are shown together: "Airports
+/// by code", "Airports by name", "Airlines".
+std::string_view headingOf(Mode mode);
 
 } // namespace skyvarna

@@ -23,7 +23,6 @@ struct TableChoice
 {
     Mode mode;
     QCommandLineOption option;
-    QString heading;
 };
 
 int badUsage(const QString& message)
@@ -61,17 +60,12 @@ int runCommandLine(int argc, char** argv)
                                   QStringLiteral("Print the rows that begin with <text>."),
                                   QStringLiteral("text"));
     const TableChoice tables[] = {
-        {Mode::ByCode,
-         QCommandLineOption(QStringLiteral("by-code"),
-                            QStringLiteral("Search the airports by code.")),
-         QStringLiteral("Airports by code")},
-        {Mode::ByName,
-         QCommandLineOption(QStringLiteral("by-name"),
-                            QStringLiteral("Search the airports by place name.")),
-         QStringLiteral("Airports by name")},
+        {Mode::ByCode, QCommandLineOption(QStringLiteral("by-code"),
+                                          QStringLiteral("Search the airports by code."))},
+        {Mode::ByName, QCommandLineOption(QStringLiteral("by-name"),
+                                          QStringLiteral("Search the airports by place name."))},
         {Mode::Airline,
-         QCommandLineOption(QStringLiteral("airlines"), QStringLiteral("Search the airlines.")),
-         QStringLiteral("Airlines")},
+         QCommandLineOption(QStringLiteral("airlines"), QStringLiteral("Search the airlines."))},
     };
     const QCommandLineOption limit(QStringLiteral("limit"),
                                    QStringLiteral("Print at most <n> rows of each table (10)."),
@@ -126,7 +120,7 @@ int runCommandLine(int argc, char** argv)
         if (searched > 1) {
             if (!output.isEmpty())
                 output += u'\n';
-            output += table.heading + QStringLiteral(":\n");
+            output += QString::fromLatin1(headingOf(table.mode)) + QStringLiteral(":\n");
         }
         for (const int row : found)
             output += QString::fromStdU16String(fromWindows1251(rows.row(row))) + u'\n';
