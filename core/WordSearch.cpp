@@ -2,8 +2,11 @@
 #include "core/WordSearch.h"
 
 #include "core/RowParts.h"
+#include "core/RowsMatching.h"
 #include "core/UpperText.h"
+#include "core/Words.h"
 
+#include <algorithm>
 #include <array>
 
 namespace skyvarna {
@@ -11,42 +14,6 @@ namespace skyvarna {
 namespace {
 
 constexpr Mode kModes[] = {Mode::ByCode, Mode::ByName, Mode::Airline};
-
-// Letters and digits make words. Every byte from 80h on but the no-break space counts as
-// a letter, and so does 1Ah, which stands for a character Windows-1251 lacks: a text in
-// another script then holds terms that no row begins, instead of none.
-bool wordByte(char c)
-{
-    const auto b = static_cast<unsigned char>(c);
-    return (b >= '0' && b <= '9') || (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') ||
-           (b >= 0x80 && b != 0xA0) || b == 0x1A;
-}
-
-// The words of a text, in order, as views into it.
-class Words
-{
-public:
-    explicit Words(std::string_view text) : text_(text) { skipGap(); }
-    bool done() const { return at_ >= text_.size(); }
-    std::string_view next()
-    {
-        const std::size_t start = at_;
-        while (at_ < text_.size() && wordByte(text_[at_]))
-            ++at_;
-        const std::string_view word = text_.substr(start, at_ - start);
-        skipGap();
-        return word;
-    }
-
-private:
-    void skipGap()
-    {
-        while (at_ < text_.size() && !wordByte(text_[at_]))
-            ++at_;
-    }
-    std::string_view text_;
-    std::size_t at_ = 0;
-};
 
 bool beginsWithFolded(std::string_view text, std::string_view start)
 {
@@ -105,13 +72,31 @@ std::vector<FoundRow> wordSearch(const ReferenceTables& tables, std::optional<Mo
                                  std::string_view text, std::size_t limit)
 {
     std::array<std::vector<FoundRow>, 3> kinds;
+    std::vector<std::string_view> terms;
+    for (Words each(text); !each.done();)
+        terms.push_back(each.next());
     for (const Mode mode : kModes) {
         if (only && *only != mode)
             continue;
-        const std::span<const std::string_view> rows = tableOf(tables, mode).rows();
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            if (const std::optional<Match> match = matchOf(mode, rows[i], text))
-                kinds[static_cast<std::size_t>(*match)].push_back({mode, static_cast<int>(i)});
+        const Table& table = tableOf(tables, mode);
+        std::vector<int> candidates;
+        if (terms.empty()) {
+            // Without a term only the beginning can match.
+            candidates = rowsMatching(table, text, static_cast<std::size_t>(table.count()));
+        } else {
+            // Every row that matches at all holds a word that begins with each term, the
+            // rows that begin with the text too: the term with the fewest words to read
+            // gives the rows that may.
+            const WordIndex& words = table.words();
+            const auto fewest = std::min_element(
+                terms.begin(), terms.end(), [&](std::string_view a, std::string_view b) {
+                    return words.wordsToRead(a) < words.wordsToRead(b);
+                });
+            candidates = words.rowsWithWordBeginning(*fewest);
+        }
+        for (const int row : candidates)
+            if (const std::optional<Match> match = matchOf(mode, table.row(row), text))
+                kinds[static_cast<std::size_t>(*match)].push_back({mode, row});
     }
     std::vector<FoundRow> found;
     for (const std::vector<FoundRow>& kind : kinds)

@@ -6,6 +6,7 @@
 #include "core/BuiltInTables.h"
 #include "core/RowsMatching.h"
 
+#include <array>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -102,6 +103,26 @@ TEST_F(WordSearchTest, OneTableOnlyAndAtMostTheLimit)
     EXPECT_EQ(wordSearch(tables(), std::nullopt, "sao paulo", 3),
               std::vector<FoundRow>(all.begin(), all.begin() + 3));
     EXPECT_EQ(wordSearch(tables(), std::nullopt, "sao paulo", 0), std::vector<FoundRow>{});
+}
+
+TEST_F(WordSearchTest, TheWordIndexFindsWhatReadingEveryRowFinds)
+{
+    for (const char* text : {"a",   "S",   "fr",        "fra",  "san fr",  "x",      "1",  "19",
+                             "a b", "-",   "  ",        "fra:", "AQJ\xA0", "o hare", "st", "\x1A",
+                             "www", "com", "air india", "Koln", "LAX",     "usa ca", "zz", "q u"}) {
+        SCOPED_TRACE(text);
+        std::array<std::vector<FoundRow>, 3> kinds;
+        for (const Mode mode : {C, N, A}) {
+            const Table& table = tableOf(tables(), mode);
+            for (int row = 0; row < table.count(); ++row)
+                if (const std::optional<Match> match = matchOf(mode, table.row(row), text))
+                    kinds[static_cast<std::size_t>(*match)].push_back({mode, row});
+        }
+        std::vector<FoundRow> everyRow;
+        for (const std::vector<FoundRow>& kind : kinds)
+            everyRow.insert(everyRow.end(), kind.begin(), kind.end());
+        EXPECT_EQ(wordSearch(tables(), std::nullopt, text, 100'000), everyRow);
+    }
 }
 
 TEST(MatchOf, SaysHowARowAnswersAText)
