@@ -26,12 +26,14 @@ JOBS := $(shell nproc)
 # themes (KDE's is Qt's own), under which the menus and tooltips keep the window font.
 # qt6-base-private-dev: a window that the desktop maximizes against
 # its fixed size is shown afresh through Qt's platform window. clang-format checks that
-# the C++ sources keep the layout of .clang-format.
+# the C++ sources keep the layout of .clang-format. libicu-dev: ICU's transliterator folds
+# the accents of what the user types into the lookups outside the window, loaded when a
+# text needs it; the build takes its headers.
 APT_PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev libglib2.0-dev libfontconfig-dev \
                 libgtest-dev libgmock-dev libbenchmark-dev fonts-wine \
                 desktop-file-utils appstream dpkg-dev python3 lintian python3-debian \
                 qt6-wayland weston xvfb xauth x11-xserver-utils xdotool qt6ct qt6-gtk-platformtheme \
-                qt6-base-private-dev clang-format
+                qt6-base-private-dev clang-format libicu-dev
 # The search services' tests: dbus-run-session (dbus-bin, with dbus-daemon) gives each a
 # session bus of its own, and gdbus (libglib2.0-bin) calls them as a user would.
 SEARCH_PACKAGES := dbus-daemon dbus-bin libglib2.0-bin

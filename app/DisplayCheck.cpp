@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
@@ -89,16 +88,12 @@ std::optional<std::string> missingDisplay(int argc, const char* const* argv,
     return std::string("skyvarna: no graphical display found (") + unset + ")";
 }
 
-bool displayFound(int argc, const char* const* argv)
+std::optional<std::string> missingDisplay(int argc, const char* const* argv)
 {
-    const std::optional<std::string> missing =
-        missingDisplay(argc, argv, [](const char* name) -> std::optional<std::string> {
-            const char* value = std::getenv(name);
-            return value ? std::optional<std::string>(value) : std::nullopt;
-        });
-    if (missing)
-        std::fprintf(stderr, "%s\n", missing->c_str());
-    return !missing;
+    return missingDisplay(argc, argv, [](const char* name) -> std::optional<std::string> {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    });
 }
 
 } // namespace skyvarna

@@ -1,8 +1,7 @@
 // The rows as they are, or cut into their fields.
 #include "lookup/RowPrinting.h"
 
-#include "core/DesktopResults.h"
-#include "core/WebAddresses.h"
+#include "core/RowParts.h"
 #include "core/WebLinks.h"
 
 namespace skyvarna {
@@ -22,7 +21,7 @@ void printFields(Output& output, const ReferenceTables& tables, const TableRows&
         output.addRow(parts.rest);
         if (found.mode == Mode::Airline) {
             output.add("\t");
-            output.addRow(withScheme(AirlineURL(row)));
+            output.addRow(airlineSiteAddress(row));
         }
         output.endLine();
     }

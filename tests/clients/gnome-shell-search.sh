@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # gnome-shell-search.sh PREFIX: GNOME Shell, headless on a virtual monitor, with the
-# program installed in PREFIX as its search provider: typing "fra" into the overview's
-# search shows the FRA row first, with its description, and choosing it opens the
-# lookup window on the shell's own Wayland display. Shell's Eval answers only in unsafe
-# mode, which a small extension of the test's own switches on.
+# program installed in PREFIX as its search provider: typing "heathrow" into the
+# overview's search shows the LHR rows, "Zürich" the ZRH rows, each with its description.
+# The bus starts the program with no display in its environment, as a desktop's bus
+# may: it answers all the same, and a result chosen there is logged and ignored. Shell's
+# Eval answers only in unsafe mode, which a small extension of the test's own switches
+# on.
 set -euo pipefail
 prefix=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -42,8 +44,11 @@ dbus-daemon --config-file="$here/system-bus.conf" --fork --print-address=3 --pri
 pids+=("$(cat "$work/system.pid")")
 export DBUS_SYSTEM_BUS_ADDRESS=$(cat "$work/system.address")
 
-# The program that the session bus starts for the search is a client of the shell's
-# own display: the shell's first Wayland socket in the fresh runtime folder.
-export WAYLAND_DISPLAY=wayland-0 QT_QPA_PLATFORM=wayland
-dbus-run-session -- "$here/gnome-shell-session.sh" "$work" || fail "GNOME Shell's search"
-echo "GNOME Shell: the overview's search shows the FRA row first, and choosing it opens the lookup window"
+# Neither a display nor a platform for the program that the session bus starts; the
+# bus's log (its standard error) holds what the program says.
+unset DISPLAY WAYLAND_DISPLAY WAYLAND_SOCKET QT_QPA_PLATFORM
+dbus-run-session -- "$here/gnome-shell-session.sh" "$work" 2>"$work/bus.log" ||
+    { cat "$work/bus.log" >&2; fail "GNOME Shell's search"; }
+grep -q "no graphical display found.*: the chosen result has no window to show in" "$work/bus.log" ||
+    { cat "$work/bus.log" >&2; fail "the program did not log the chosen result it could not show"; }
+echo "GNOME Shell: the overview's search shows the LHR rows for \"heathrow\" and the ZRH rows for \"Zürich\""

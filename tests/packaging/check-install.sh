@@ -36,7 +36,13 @@ metainfo=$prefix/share/metainfo/$id.metainfo.xml
 [ -f "$metainfo" ] || fail "no metainfo at $metainfo"
 
 desktop-file-validate "$desktop" || fail "desktop entry does not validate"
-grep -qx 'Exec=skyvarna' "$desktop" || fail "desktop entry does not start skyvarna"
+grep -qxF "Exec=$program" "$desktop" || fail "desktop entry does not start $program"
+# A prefix whose path wants quoting in the Exec key.
+odd="$prefix/odd place \$HOME"
+cmake --install "$build" --prefix "$odd" >/dev/null
+desktop-file-validate "$odd/share/applications/$id.desktop" || fail "quoted desktop entry does not validate"
+grep -qxF "Exec=\"$prefix/odd place \\\\\$HOME/bin/skyvarna\"" "$odd/share/applications/$id.desktop" ||
+    fail "the desktop entry in $odd quotes its program otherwise: $(grep ^Exec= "$odd/share/applications/$id.desktop")"
 grep -qx "Icon=$id" "$desktop" || fail "desktop entry names another icon"
 
 # The PNG header: signature, then IHDR with width and height as 32-bit big-endian.

@@ -21,11 +21,12 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "wrong architecture"
 depends=$(field Depends)
 names=$(tr ',' '\n' <<<"$depends" | awk '{print $1}')
-# The libraries the program links, as dpkg-shlibdeps names their packages, and the
-# Wayland platform plugin.
+# The libraries the program links, as dpkg-shlibdeps names their packages, the Wayland
+# platform plugin, and ICU, which the accent fold loads.
 for package in libc6 libstdc++6 libqt6core6 libqt6widgets6 qt6-wayland; do
     grep -qxF "$package" <<<"$names" || fail "Depends lacks $package: $depends"
 done
+grep -qx 'libicu[0-9]*' <<<"$names" || fail "Depends lacks ICU: $depends"
 # The window fonts are built into the program: it needs no font package beside it.
 [ -z "$(field Recommends)" ] || fail "Recommends is '$(field Recommends)'"
 # Package managers show the description as it stands: a summary, then short lines.

@@ -1,0 +1,129 @@
+// The fold through ICU's transliterator, which this file loads with dlopen on the first
+// text beyond ASCII: a command line that looks up a code then never maps ICU's libraries
+// and its 30 MB of data. ICU's functions carry its major version in their names, so the
+// names are taken from the headers this file is built with, and the library is the one of
+// that version.
+#include "core/AccentFold.h"
+
+#include "core/Windows1251.h"
+
+#include <algorithm>
+#include <mutex>
+
+#ifndef _WIN32
+#include <dlfcn.h>
+#include <unicode/ustring.h>
+#include <unicode/utrans.h>
+#endif
+
+namespace skyvarna {
+
+namespace {
+
+constexpr char kNoByte = '\x1A';
+
+bool isAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+std::string withoutAccentsFolded(std::string_view utf8)
+{
+    std::string bytes(utf8);
+    std::replace_if(
+        bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; },
+        kNoByte);
+    return bytes;
+}
+
+#ifndef _WIN32
+
+#define SKYVARNA_TEXT(x) #x
+#define SKYVARNA_NAME(x) SKYVARNA_TEXT(x)
+
+// The transliterator, opened once; ICU's transliterators are not to be used by two
+// threads at once, so each use holds the lock.
+class Transliterator
+{
+public:
+    Transliterator()
+    {
+        library_ =
+            dlopen("libicui18n.so." SKYVARNA_NAME(U_ICU_VERSION_MAJOR_NUM), RTLD_NOW | RTLD_LOCAL);
+        if (!library_)
+            return;
+        fromUtf8_ = symbol<decltype(&u_strFromUTF8WithSub)>(SKYVARNA_NAME(u_strFromUTF8WithSub));
+        open_ = symbol<decltype(&utrans_openU)>(SKYVARNA_NAME(utrans_openU));
+        transliterate_ = symbol<decltype(&utrans_transUChars)>(SKYVARNA_NAME(utrans_transUChars));
+        if (!fromUtf8_ || !open_ || !transliterate_)
+            return;
+        // The no-break space is a character of the rows; the transliterator would make it
+        // a blank.
+        const std::u16string id = u"[^\u00A0] Latin-ASCII";
+        UErrorCode error = U_ZERO_ERROR;
+        transliterator_ =
+            open_(reinterpret_cast<const UChar*>(id.data()), static_cast<int32_t>(id.size()),
+                  UTRANS_FORWARD, nullptr, 0, nullptr, &error);
+        if (U_FAILURE(error))
+            transliterator_ = nullptr;
+    }
+
+    bool ready() const { return transliterator_ != nullptr; }
+
+    std::string fold(std::string_view utf8)
+    {
+        const std::lock_guard lock(mutex_);
+        UErrorCode error = U_ZERO_ERROR;
+        int32_t length = 0;
+        const auto size = static_cast<int32_t>(utf8.size());
+        // A byte that is no UTF-8 becomes U+FFFD, which Windows-1251 lacks.
+        fromUtf8_(nullptr, 0, &length, utf8.data(), size, 0xFFFD, nullptr, &error);
+        // Folding makes a text longer only by letters such as ß and æ, each to two
+        // letters: four times the length leaves room for any text.
+        std::u16string text(static_cast<std::size_t>(length) * 4 + 16, u'\0');
+        error = U_ZERO_ERROR;
+        fromUtf8_(reinterpret_cast<UChar*>(text.data()), length, &length, utf8.data(), size, 0xFFFD,
+                  nullptr, &error);
+        if (U_FAILURE(error))
+            return withoutAccentsFolded(utf8);
+        int32_t limit = length;
+        transliterate_(transliterator_, reinterpret_cast<UChar*>(text.data()), &length,
+                       static_cast<int32_t>(text.size()), 0, &limit, &error);
+        if (U_FAILURE(error))
+            return withoutAccentsFolded(utf8);
+        text.resize(static_cast<std::size_t>(length));
+        return toWindows1251(text);
+    }
+
+private:
+    template <typename Function> Function symbol(const char* name)
+    {
+        return reinterpret_cast<Function>(dlsym(library_, name));
+    }
+
+    void* library_ = nullptr;
+    decltype(&u_strFromUTF8WithSub) fromUtf8_ = nullptr;
+    decltype(&utrans_openU) open_ = nullptr;
+    decltype(&utrans_transUChars) transliterate_ = nullptr;
+    UTransliterator* transliterator_ = nullptr;
+    std::mutex mutex_;
+};
+
+#endif
+
+} // namespace
+
+std::string foldAccents(std::string_view utf8)
+{
+    if (isAscii(utf8))
+        return std::string(utf8);
+#ifndef _WIN32
+    static Transliterator transliterator;
+    if (transliterator.ready())
+        return transliterator.fold(utf8);
+#endif
+    return withoutAccentsFolded(utf8);
+}
+
+} // namespace skyvarna
