@@ -94,9 +94,13 @@ std::optional<Named> named(std::string_view argument)
     return found;
 }
 
+// Strings are built by appending: GCC 12 at -O3 warns of an overlap that is not there in
+// the operator+ of a literal and a string.
 std::string quoted(std::string_view text)
 {
-    return "'" + std::string(text) + "'";
+    std::string quoted(1, '\'');
+    quoted.append(text).push_back('\'');
+    return quoted;
 }
 
 std::optional<std::size_t> wholeNumberFromOne(std::string_view text)
@@ -136,10 +140,10 @@ std::string optionNames(const OptionSpec& spec)
 {
     std::string names;
     if (!spec.shortName.empty())
-        names += "-" + std::string(spec.shortName) + ", ";
-    names += "--" + std::string(spec.longName);
+        names.append("-").append(spec.shortName).append(", ");
+    names.append("--").append(spec.longName);
     if (!spec.valueName.empty())
-        names += " <" + std::string(spec.valueName) + ">";
+        names.append(" <").append(spec.valueName).append(">");
     return names;
 }
 
@@ -243,12 +247,12 @@ std::string commandLineHelp()
     std::size_t column = 0;
     for (const OptionSpec& spec : kOptions)
         column = std::max(column, 2 + optionNames(spec).size() + 2);
-    std::string help =
-        "Usage: skyvarna [options]\n" + wrapped(kDescription, 0, kWidth) + "\n\nOptions:\n";
+    std::string help = "Usage: skyvarna [options]\n";
+    help.append(wrapped(kDescription, 0, kWidth)).append("\n\nOptions:\n");
     for (const OptionSpec& spec : kOptions) {
-        std::string line = "  " + optionNames(spec);
-        line.resize(column, ' ');
-        help += line + wrapped(spec.help, column, kWidth) + '\n';
+        std::string line(2, ' ');
+        line.append(optionNames(spec)).resize(column, ' ');
+        help.append(line).append(wrapped(spec.help, column, kWidth)).push_back('\n');
     }
     return help;
 }
