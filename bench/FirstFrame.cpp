@@ -4,6 +4,7 @@
 #include "ui/looks/FirstFrame.h"
 
 #include <QCoreApplication>
+#include <QWidget>
 #include <cstdlib>
 #include <cstring>
 

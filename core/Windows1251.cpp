@@ -61,6 +61,12 @@ std::u16string fromWindows1251(std::string_view bytes)
 
 void appendAsUtf8(std::string& utf8, std::string_view bytes)
 {
+    // Most rows are ASCII throughout, which UTF-8 keeps as it is.
+    const auto ascii = std::find_if(bytes.begin(), bytes.end(), [](char byte) {
+        return static_cast<unsigned char>(byte) >= 0x80;
+    });
+    utf8.append(bytes.begin(), ascii);
+    bytes.remove_prefix(static_cast<std::size_t>(ascii - bytes.begin()));
     for (const char byte : bytes) {
         const char16_t character = characterOf(static_cast<unsigned char>(byte));
         if (character < 0x80) {
