@@ -1,8 +1,10 @@
 // The fold through ICU's transliterator, which this file loads with dlopen on the first
 // text beyond ASCII: a command line that looks up a code then never maps ICU's libraries
-// and its 30 MB of data. ICU's functions carry its major version in their names, so the
-// names are taken from the headers this file is built with, and the library is the one of
-// that version.
+// and its 30 MB of data (linked, they would cost every start some 1.2 M instructions).
+// The first transliterator of a process, whatever its rules, builds ICU's registry of
+// them: some 150 M instructions, about 15 ms, paid once and only for such a text. ICU's
+// functions carry its major version in their names, so the names are taken from the
+// headers this file is built with, and the library is the one of that version.
 #include "core/AccentFold.h"
 
 #include "core/Windows1251.h"
