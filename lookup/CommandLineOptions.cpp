@@ -57,6 +57,11 @@ constexpr TableOption kTableOptions[] = {{Option::ByCode, Mode::ByCode},
                                          {Option::ByName, Mode::ByName},
                                          {Option::Airlines, Mode::Airline}};
 
+constexpr std::string_view kStatuses =
+    "Exit status: 0 when a row was printed, 1 when no text found a row, 2 when the "
+    "options are wrong, 3 when the rows could not be written or the texts read. A reader "
+    "that closes the pipe early ends the program quietly.";
+
 constexpr std::string_view kDescription =
     "Prints the rows of the built-in tables that a text finds, letter case and accents "
     "ignored: airports by code, airports by name and airlines, each under its heading. "
@@ -254,6 +259,7 @@ std::string commandLineHelp()
         line.append(optionNames(spec)).resize(column, ' ');
         help.append(line).append(wrapped(spec.help, column, kWidth)).push_back('\n');
     }
+    help.append("\n").append(wrapped(kStatuses, 0, kWidth)).push_back('\n');
     return help;
 }
 

@@ -230,6 +230,16 @@ TEST(CommandLineTest, AReaderThatClosesThePipeEarlyEndsTheProgramQuietly)
     }
 }
 
+// The program that answers the command line maps no Qt library: a lookup from a script
+// loads no more than a small tool does.
+TEST(CommandLineTest, TheProgramThatAnswersLoadsNoQt)
+{
+    const ProgramRun libraries = runScript("ldd \"$0\"");
+    EXPECT_EQ(libraries.status, 0);
+    EXPECT_TRUE(libraries.output.contains("libc.so")) << libraries.output.toStdString();
+    EXPECT_FALSE(libraries.output.contains("Qt")) << libraries.output.toStdString();
+}
+
 TEST(CommandLineTest, BadUsageEndsWithTwoAndSaysWhy)
 {
     const QStringList cases[] = {

@@ -2,8 +2,9 @@
 # check-install.sh BUILD_DIR APP_ID DEB_DIR: installs BUILD_DIR into a fresh temporary
 # prefix and checks that it holds exactly the files of the Debian package in DEB_DIR (so
 # that a packager's `cmake --install` gives what the package ships), and what a desktop
-# needs of it: the program, a valid desktop entry that starts it and names the icon, the
-# 48x48 icon in the hicolor theme, valid AppStream metainfo that launches the desktop
+# needs of it: the program (its command line, and the window program it hands over to),
+# a valid desktop entry that starts it and names the icon, the 48x48 icon in the hicolor
+# theme, valid AppStream metainfo that launches the desktop
 # entry and gives a secure home page, and the search services: the bus's service file
 # that starts the installed program, GNOME Shell's provider file that names the desktop
 # entry and KRunner's valid plugin file.
@@ -31,6 +32,12 @@ icon=$prefix/share/icons/hicolor/48x48/apps/$id.png
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 
 [ -x "$program" ] || fail "no program at $program"
+# The front answers the command line itself and hands a start of the window over to the
+# window program installed beside it, which says it has no display here.
+[ "$("$program" --find FRA --by-code --limit 1)" = "FRA : Frankfurt, Germany : Frankfurt " ] ||
+    fail "the installed command line does not find FRA"
+handed=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" 2>&1) && fail "the window started without a display"
+[[ "$handed" == *"no graphical display"* ]] || fail "the front did not start the window program: $handed"
 [ -f "$desktop" ] || fail "no desktop entry at $desktop"
 [ -f "$icon" ] || fail "no icon at $icon"
 [ -f "$metainfo" ] || fail "no metainfo at $metainfo"

@@ -36,7 +36,7 @@ fi
 
 contents=$(dpkg-deb --contents "$deb" | awk '{print $6}')
 echo "$contents"
-for path in ./usr/bin/skyvarna \
+for path in ./usr/bin/skyvarna ./usr/libexec/skyvarna/skyvarna-window \
             "./usr/share/applications/$id.desktop" \
             "./usr/share/icons/hicolor/48x48/apps/$id.png" \
             "./usr/share/metainfo/$id.metainfo.xml" \
