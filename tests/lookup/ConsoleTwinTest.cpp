@@ -19,9 +19,12 @@ TEST(ConsoleTwinTest, PrintsTheRowsAndEndsWithTheStatusesOfTheCommandLine)
         int status;
         QByteArray input = {};
     } cases[] = {
-        {{"--find", "fra", "--by-code"}, "FRA : Frankfurt, Germany : Frankfurt \r\n", 0},
-        {{"--find", "fra", "--by-code", "--airlines"},
-         "Airports by code:\r\nFRA : Frankfurt, Germany : Frankfurt \r\n",
+        {{"--find", "fra", "--by-code", "--limit", "1"},
+         "FRA : Frankfurt, Germany : Frankfurt \r\n",
+         0},
+        {{"--find", "fra", "--by-code", "--airlines", "--limit", "1"},
+         "Airports by code:\r\nFRA : Frankfurt, Germany : Frankfurt \r\n\r\nAirlines:\r\n"
+         "Air France  www.airfrance.com/\r\n",
          0},
         {{"--find", "zzzz"}, "", 1},
         {{"--find", ""}, "", 1},
