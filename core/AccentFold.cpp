@@ -12,7 +12,10 @@
 #include <algorithm>
 #include <mutex>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <vector>
+#include <windows.h>
+#else
 #include <dlfcn.h>
 #include <unicode/ustring.h>
 #include <unicode/utrans.h>
@@ -39,7 +42,47 @@ std::string withoutAccentsFolded(std::string_view utf8)
     return bytes;
 }
 
-#ifndef _WIN32
+#ifdef _WIN32
+
+// Windows has no ICU to be sure of: its own Unicode tables decompose the letters (NFD,
+// which keeps the no-break space that NFKD would make a blank) and say which characters
+// are the diacritics that then stand apart, which are left out. Letters that do not
+// decompose (ø, ł, ß, æ) and the typographic quotes stay as they are.
+std::string foldOnWindows(std::string_view utf8)
+{
+    const int size = static_cast<int>(utf8.size());
+    // A byte that is no UTF-8 becomes U+FFFD, which Windows-1251 lacks.
+    const int wide = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
+    if (wide <= 0)
+        return withoutAccentsFolded(utf8);
+    std::wstring text(static_cast<std::size_t>(wide), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, text.data(), wide);
+    int length = NormalizeString(NormalizationD, text.data(), wide, nullptr, 0);
+    std::wstring decomposed;
+    while (length > 0) {
+        decomposed.resize(static_cast<std::size_t>(length));
+        length = NormalizeString(NormalizationD, text.data(), wide, decomposed.data(), length);
+        if (length > 0) {
+            decomposed.resize(static_cast<std::size_t>(length));
+            break;
+        }
+        if (GetLastError() != ERROR_INSUFFICIENT_BUFFER)
+            return withoutAccentsFolded(utf8);
+        length = -length;
+    }
+    if (length <= 0)
+        return withoutAccentsFolded(utf8);
+    std::vector<WORD> types(decomposed.size());
+    if (!GetStringTypeW(CT_CTYPE3, decomposed.data(), length, types.data()))
+        return withoutAccentsFolded(utf8);
+    std::u16string kept;
+    for (std::size_t i = 0; i < decomposed.size(); ++i)
+        if (!(types[i] & C3_NONSPACING))
+            kept += static_cast<char16_t>(decomposed[i]);
+    return toWindows1251(kept);
+}
+
+#else
 
 #define SKYVARNA_TEXT(x) #x
 #define SKYVARNA_NAME(x) SKYVARNA_TEXT(x)
@@ -120,12 +163,14 @@ std::string foldAccents(std::string_view utf8)
 {
     if (isAscii(utf8))
         return std::string(utf8);
-#ifndef _WIN32
+#ifdef _WIN32
+    return foldOnWindows(utf8);
+#else
     static Transliterator transliterator;
     if (transliterator.ready())
         return transliterator.fold(utf8);
-#endif
     return withoutAccentsFolded(utf8);
+#endif
 }
 
 } // namespace skyvarna

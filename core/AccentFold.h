@@ -13,7 +13,8 @@ namespace skyvarna {
 /// Windows-1251 lacks (a Greek or CJK letter, a byte that is no UTF-8) becomes 1Ah, which
 /// no row holds. ASCII comes back as it is without touching ICU, which is loaded at the
 /// first text that needs it; where ICU cannot be loaded, every non-ASCII byte becomes 1Ah,
-/// so that such a text quietly finds nothing.
+/// so that such a text quietly finds nothing. On Windows the system's normaliser takes
+/// the diacritics off the letters that decompose (ü, é, ã, ç, å; not ø, ł, ß).
 std::string foldAccents(std::string_view utf8);
 
 } // namespace skyvarna
