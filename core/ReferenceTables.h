@@ -23,9 +23,8 @@ enum class Mode
 
 /// The table that `mode` shows.
 const Table& tableOf(const ReferenceTables& tables, Mode mode);
-
-/// The heading of that table where rows of several tables are shown together: "Airports
-/// by code", "Airports by name", "Airlines".
-std::string_view headingOf(Mode mode);
+/// The title of the table that `mode` shows: "Airports by code", "Airports by name",
+/// "Airlines".
+std::string_view titleOf(Mode mode);
 
 } // namespace skyvarna

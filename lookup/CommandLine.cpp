@@ -120,7 +120,7 @@ int runCommandLine(int argc, char** argv)
         if (searched > 1) {
             if (!output.isEmpty())
                 output += u'\n';
-            output += QString::fromLatin1(headingOf(table.mode)) + QStringLiteral(":\n");
+            output += QString::fromLatin1(titleOf(table.mode)) + QStringLiteral(":\n");
         }
         for (const int row : found)
             output += QString::fromStdU16String(fromWindows1251(rows.row(row))) + u'\n';
