@@ -1,4 +1,4 @@
-// Which table each mode shows, its heading and its name.
+// Which table each mode shows, its title and its name.
 #include "core/ReferenceTables.h"
 
 namespace skyvarna {
@@ -16,7 +16,7 @@ const Table& tableOf(const ReferenceTables& tables, Mode mode)
     return tables.codeTable;
 }
 
-std::string_view headingOf(Mode mode)
+std::string_view titleOf(Mode mode)
 {
     switch (mode) {
     case Mode::ByCode:

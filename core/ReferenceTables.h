@@ -23,10 +23,9 @@ enum class Mode
 
 /// The table that `mode` shows.
 const Table& tableOf(const ReferenceTables& tables, Mode mode);
-
-/// The heading of that table where rows of several tables are shown together: "Airports
-/// by code", "Airports by name", "Airlines".
-std::string_view headingOf(Mode mode);
+/// The title of the table that `mode` shows: "Airports by code", "Airports by name",
+/// "Airlines".
+std::string_view titleOf(Mode mode);
 
 /// The table's short name, where a script or the desktop names it: "code", "name",
 /// "airline".

@@ -57,7 +57,7 @@ RemoteMatches KRunnerProvider::Match(const QString& query)
              kPossibleMatch,
              relevance,
              {{QStringLiteral("subtext"), QString::fromStdU16String(fromWindows1251(parts.rest))},
-              {QStringLiteral("category"), QString::fromLatin1(headingOf(row.mode))},
+              {QStringLiteral("category"), QString::fromLatin1(titleOf(row.mode))},
               {QStringLiteral("actions"), actions}}});
     }
     return matches;

@@ -38,7 +38,7 @@ void printUnderHeadings(Output& output, const ReferenceTables& tables, const Fin
         if (request.tables.size() > 1) {
             if (printed)
                 output.endLine();
-            output.add(headingOf(rows.mode));
+            output.add(titleOf(rows.mode));
             output.add(":");
             output.endLine();
         }
