@@ -34,12 +34,14 @@ export JOBS
 # the C++ sources keep the layout of .clang-format. libxcb1-dev and libwayland-dev: before
 # Qt starts, the program connects to the X11 or Wayland display through the client
 # library Qt's platform uses, so that a display that does not answer gets one line, not
-# Qt's abort.
+# Qt's abort. libicu-dev: ICU's transliterator folds the accents of what the user types
+# into the lookups outside the window, loaded when a text needs it; the build takes its
+# headers.
 APT_PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev libglib2.0-dev libfontconfig-dev \
                 libgtest-dev libgmock-dev libbenchmark-dev fonts-wine \
                 desktop-file-utils appstream dpkg-dev devscripts python3 lintian python3-debian \
                 qt6-wayland weston xvfb xauth x11-xserver-utils xdotool qt6ct qt6-gtk-platformtheme \
-                qt6-base-private-dev clang-format libxcb1-dev libwayland-dev
+                qt6-base-private-dev clang-format libxcb1-dev libwayland-dev libicu-dev
 # The search services' tests: dbus-run-session (dbus-bin, with dbus-daemon) gives each a
 # session bus of its own, and gdbus (libglib2.0-bin) calls them as a user would.
 SEARCH_PACKAGES := dbus-daemon dbus-bin libglib2.0-bin

@@ -27,10 +27,11 @@ field() { dpkg-deb --field "$deb" "$1"; }
 depends=$(field Depends)
 names=$(tr ',' '\n' <<<"$depends" | awk '{print $1}')
 # The libraries the program links, as dpkg-shlibdeps names their packages: what it needs
-# to start on X11.
+# to start on X11; and ICU, which the accent fold loads.
 for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
     grep -qxF "$package" <<<"$names" || fail "Depends lacks $package: $depends"
 done
+grep -qx 'libicu[0-9]*' <<<"$names" || fail "Depends lacks ICU: $depends"
 # The program uses Qt's private interface: it holds to the Qt it was built against.
 grep -qF "qt6-base-abi (= $qt_version)" <<<"$depends" || fail "Depends does not hold qt6-base-abi at $qt_version: $depends"
 # Wayland's platform plugin is recommended, not needed: without it the program runs on
@@ -44,7 +45,7 @@ fi
 
 contents=$(dpkg-deb --contents "$deb" | awk '{print $6}')
 echo "$contents"
-for path in ./usr/bin/skyvarna \
+for path in ./usr/bin/skyvarna ./usr/libexec/skyvarna/skyvarna-window \
             "./usr/share/applications/$id.desktop" \
             "./usr/share/icons/hicolor/16x16/apps/$id.png" \
             "./usr/share/icons/hicolor/256x256/apps/$id.png" \
