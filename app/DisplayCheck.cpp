@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
@@ -130,18 +129,15 @@ std::optional<std::string> missingDisplay(int argc, const char* const* argv,
     return std::string("skyvarna: no graphical display found (") + unset + ")";
 }
 
-bool displayFound(int argc, const char* const* argv)
+std::optional<std::string> missingDisplay(int argc, const char* const* argv)
 {
-    const std::optional<std::string> missing = missingDisplay(
+    return missingDisplay(
         argc, argv,
         [](const char* name) -> std::optional<std::string> {
             const char* value = std::getenv(name);
             return value ? std::optional<std::string>(value) : std::nullopt;
         },
         &displayAnswers);
-    if (missing)
-        std::fprintf(stderr, "%s\n", missing->c_str());
-    return !missing;
 }
 
 } // namespace skyvarna

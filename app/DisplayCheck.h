@@ -39,10 +39,9 @@ std::optional<std::string> missingDisplay(int argc, const char* const* argv,
                                           const Environment& environment,
                                           const DisplayProbe& probe);
 
-/// Prints missingDisplay()'s line, if there is one, on the standard error stream for
-/// this process's own command line and environment. Returns whether a display may be
-/// reached; on Windows, whose desktop is always there, true. Called before the
-/// application object is made.
-bool displayFound(int argc, const char* const* argv);
+/// missingDisplay()'s line for this process's own command line and environment; on
+/// Windows, whose desktop is always there, nothing. Called before the application object
+/// is made.
+std::optional<std::string> missingDisplay(int argc, const char* const* argv);
 
 } // namespace skyvarna

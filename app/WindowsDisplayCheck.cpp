@@ -3,9 +3,9 @@
 
 namespace skyvarna {
 
-bool displayFound(int, const char* const*)
+std::optional<std::string> missingDisplay(int, const char* const*)
 {
-    return true;
+    return std::nullopt;
 }
 
 } // namespace skyvarna

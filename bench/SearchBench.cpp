@@ -1,10 +1,15 @@
 // One run of the search on the windowless result list, for each table and a set of
 // texts, beside a plain loop that compares the first bytes of every row with the folded
-// text and does nothing else.
+// text and does nothing else; and one word search of all three tables, as the desktop's
+// search and the command line run it, beside a loop that only looks for the text's first
+// term anywhere in the rows, folded beforehand; and the word index that the first word
+// search of a table builds, beside folding every row once.
 #include "bench/FloorComparison.h"
 #include "core/BuiltInTables.h"
 #include "core/PrefixSearch.h"
 #include "core/UpperText.h"
+#include "core/WordIndex.h"
+#include "core/WordSearch.h"
 #include "tests/support/ControlModels.h"
 #include "tests/support/ResultListModel.h"
 
@@ -81,6 +86,64 @@ void addTable(FloorComparison& comparison, const std::string& name, const Table&
     }
 }
 
+void measureWordSearch(benchmark::State& state, const ReferenceTables& tables,
+                       const std::string& text)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(wordSearch(tables, std::nullopt, text, 100));
+}
+
+void measureWordFloor(benchmark::State& state, const ReferenceTables& tables,
+                      const std::string& text)
+{
+    std::vector<std::string> rows;
+    for (const Table* table : {&tables.codeTable, &tables.nameTable, &tables.airlineTable})
+        for (const std::string_view row : table->rows())
+            rows.push_back(UpperText(row));
+    const std::string term = UpperText(text.substr(0, text.find(' ')));
+    for (auto _ : state) {
+        int matches = 0;
+        for (const std::string& row : rows)
+            matches += row.find(term) != std::string::npos;
+        benchmark::DoNotOptimize(matches);
+    }
+}
+
+void addWordSearch(FloorComparison& comparison, const ReferenceTables& tables)
+{
+    const SearchText texts[] = {
+        {"\"heathrow\"", "heathrow"},
+        {"\"francisco san\"", "francisco san"},
+        {"\"fra\", 100 rows", "fra"},
+        {"no match", "zzq"},
+    };
+    for (const SearchText& text : texts)
+        comparison.add(
+            "word search " + text.name, 1.0,
+            [&tables, text = text.text](benchmark::State& s) {
+                measureWordSearch(s, tables, text);
+            },
+            [&tables, text = text.text](benchmark::State& s) { measureWordFloor(s, tables, text); },
+            "a find of the first term in the folded rows");
+    // What the first word search of a table pays once: its word index.
+    comparison.add(
+        "word index of the three tables", 3.0,
+        [&tables](benchmark::State& s) {
+            for (auto _ : s)
+                for (const Table* table :
+                     {&tables.codeTable, &tables.nameTable, &tables.airlineTable})
+                    benchmark::DoNotOptimize(WordIndex(table->rows()));
+        },
+        [&tables](benchmark::State& s) {
+            for (auto _ : s)
+                for (const Table* table :
+                     {&tables.codeTable, &tables.nameTable, &tables.airlineTable})
+                    for (const std::string_view row : table->rows())
+                        benchmark::DoNotOptimize(UpperText(row));
+        },
+        "folding every row");
+}
+
 } // namespace
 } // namespace skyvarna::bench
 
@@ -92,5 +155,6 @@ int main(int argc, char** argv)
     addTable(comparison, "code", tables.codeTable, "A");
     addTable(comparison, "name", tables.nameTable, "S");
     addTable(comparison, "airline", tables.airlineTable, "A");
+    addWordSearch(comparison, tables);
     return comparison.run(argc, argv);
 }

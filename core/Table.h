@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/PrefixIndex.h"
+#include "core/WordIndex.h"
 
 #include <memory>
 #include <span>
@@ -44,6 +45,8 @@ public:
     /// indexes it, so that a search costs next to nothing more in a longer table; an
     /// empty table or one never searched costs nothing to index.
     PrefixMatches rowsBeginningWith(std::string_view text) const;
+    /// The index of the rows' words, built at its first use, as the prefix index is.
+    const WordIndex& words() const;
 
 private:
     struct Rows
@@ -52,6 +55,7 @@ private:
         std::shared_ptr<const void> owner;
         // Built on the first search; the program searches on one thread only.
         mutable std::unique_ptr<const PrefixIndex> index;
+        mutable std::unique_ptr<const WordIndex> words;
     };
     std::shared_ptr<const Rows> rows_;
 };

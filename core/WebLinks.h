@@ -15,6 +15,10 @@ namespace skyvarna {
 /// As the row shows it: the browser is given it with a scheme (`withScheme`).
 std::string AirlineURL(std::string_view row);
 
+/// The address that an airline row's link hands the browser: its AirlineURL with a
+/// scheme (see withScheme).
+std::string airlineSiteAddress(std::string_view row);
+
 class WebLinks
 {
 public:

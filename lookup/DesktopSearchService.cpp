@@ -43,14 +43,9 @@ DesktopSearchService::DesktopSearchService(const ReferenceTables& tables, Servic
     quiet_.setSingleShot(true);
     quiet_.setInterval(kQuietMilliseconds);
     connect(&quiet_, &QTimer::timeout, this, &DesktopSearchService::endIfIdle);
-    if (byTheBus_) {
-        registerOnTheBus();
+    registerOnTheBus();
+    if (byTheBus_)
         quiet_.start();
-    } else {
-        // A window started by the user goes on the bus once it is on the screen: the
-        // connection and the round trips do not delay its first frame.
-        QTimer::singleShot(0, this, &DesktopSearchService::registerOnTheBus);
-    }
 }
 
 DesktopSearchService::~DesktopSearchService()

@@ -1,7 +1,7 @@
 // KRunner's answers.
 #include "lookup/KRunnerProvider.h"
 
-#include "core/WebAddresses.h"
+#include "core/AccentFold.h"
 #include "core/WebLinks.h"
 #include "core/Windows1251.h"
 
@@ -11,12 +11,6 @@ namespace {
 
 // KRunner's kinds of match; a prefix search offers possible matches.
 constexpr int kPossibleMatch = 30;
-
-QString headingOf(Mode mode)
-{
-    const std::string_view title = titleOf(mode);
-    return QString::fromLatin1(title.data(), static_cast<qsizetype>(title.size()));
-}
 
 } // namespace
 
@@ -45,7 +39,7 @@ RemoteMatches KRunnerProvider::Match(const QString& query)
 {
     called_();
     const std::vector<FoundRow> found =
-        desktopResults(tables_, toWindows1251(query.toStdU16String()), kRowsEach);
+        desktopResults(tables_, foldAccents(query.toStdString()), kMostDesktopResults);
     RemoteMatches matches;
     for (std::size_t i = 0; i < found.size(); ++i) {
         const FoundRow& row = found[i];
@@ -63,7 +57,7 @@ RemoteMatches KRunnerProvider::Match(const QString& query)
              kPossibleMatch,
              relevance,
              {{QStringLiteral("subtext"), QString::fromStdU16String(fromWindows1251(parts.rest))},
-              {QStringLiteral("category"), headingOf(row.mode)},
+              {QStringLiteral("category"), QString::fromLatin1(titleOf(row.mode))},
               {QStringLiteral("actions"), actions}}});
     }
     return matches;
@@ -79,7 +73,7 @@ void KRunnerProvider::Run(const QString& matchId, const QString& actionId)
         requests_.showRow(*found);
     else if (actionId == QLatin1String(kOpenWebSite) && found->mode == Mode::Airline)
         // The address as "Goto URL" hands it on.
-        open_(withScheme(AirlineURL(tables_.airlineTable.row(found->row))));
+        open_(airlineSiteAddress(tables_.airlineTable.row(found->row)));
 }
 
 void KRunnerProvider::Teardown()

@@ -18,10 +18,9 @@ class KRunnerProvider : public QObject
     Q_OBJECT
 
 public:
-    static constexpr const char* kObjectPath = "/example/tolvane/Skyvarna/KRunner";
+    static constexpr const char* kObjectPath = SKYVARNA_OBJECT_PATH "/KRunner";
     /// The action of an airline's result that opens its web site.
     static constexpr const char* kOpenWebSite = "open-website";
-    static constexpr std::size_t kRowsEach = 5;
 
     /// `open` takes the airline addresses, as the window's "Goto URL" does; `called`
     /// runs at every call from the bus.
@@ -31,7 +30,7 @@ public:
     RemoteActions Actions();
     /// Nothing to set: the plugin file says all there is.
     QVariantMap Config();
-    /// The rows of each table that begin with `query`, best first: the key as the text,
+    /// The rows that `query` finds (see desktopResults), best first: the key as the text,
     /// the rest of the row beneath it, the airlines with their web-site action.
     RemoteMatches Match(const QString& query);
     /// The result's row in the window; with the web-site action, an airline's site.

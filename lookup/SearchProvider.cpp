@@ -1,6 +1,7 @@
 // The search provider's answers.
 #include "lookup/SearchProvider.h"
 
+#include "core/AccentFold.h"
 #include "core/Windows1251.h"
 
 #include <QDBusMetaType>
@@ -9,7 +10,7 @@ namespace skyvarna {
 
 std::string searchTextOf(const QStringList& terms)
 {
-    return toWindows1251(terms.join(u' ').toStdU16String());
+    return foldAccents(terms.join(u' ').toStdString());
 }
 
 SearchProvider::SearchProvider(const ReferenceTables& tables, ServiceRequests& requests,
@@ -25,14 +26,24 @@ QStringList SearchProvider::GetInitialResultSet(const QStringList& terms)
 {
     called_();
     QStringList identifiers;
-    for (const FoundRow& found : desktopResults(tables_, searchTextOf(terms), kRowsEach))
+    for (const FoundRow& found : desktopResults(tables_, searchTextOf(terms), kMostDesktopResults))
         identifiers.append(QString::fromStdString(resultId(found)));
     return identifiers;
 }
 
-QStringList SearchProvider::GetSubsearchResultSet(const QStringList&, const QStringList& terms)
+QStringList SearchProvider::GetSubsearchResultSet(const QStringList& previousResults,
+                                                  const QStringList& terms)
 {
-    return GetInitialResultSet(terms);
+    called_();
+    std::vector<FoundRow> previous;
+    for (const QString& identifier : previousResults)
+        if (const std::optional<FoundRow> found = parseResultId(tables_, identifier.toStdString()))
+            previous.push_back(*found);
+    QStringList identifiers;
+    for (const FoundRow& found :
+         narrowedResults(tables_, previous, searchTextOf(terms), kMostDesktopResults))
+        identifiers.append(QString::fromStdString(resultId(found)));
+    return identifiers;
 }
 
 QList<QVariantMap> SearchProvider::GetResultMetas(const QStringList& identifiers)

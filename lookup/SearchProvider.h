@@ -14,7 +14,7 @@
 namespace skyvarna {
 
 /// The shell hands over its search as terms split at blanks; the rows are searched for
-/// the terms joined by one blank each, as Windows-1251 bytes.
+/// the terms joined by one blank each, as Windows-1251 bytes with accents folded.
 std::string searchTextOf(const QStringList& terms);
 
 class SearchProvider : public QObject
@@ -23,17 +23,13 @@ class SearchProvider : public QObject
 
 public:
     /// Where the service places this object on the bus.
-    static constexpr const char* kObjectPath = "/example/tolvane/Skyvarna/SearchProvider";
-    /// The rows of each table that a search gives: the shell shows five results of a
-    /// provider at most.
-    static constexpr std::size_t kRowsEach = 3;
-
+    static constexpr const char* kObjectPath = SKYVARNA_OBJECT_PATH "/SearchProvider";
     /// `called` runs at every call from the bus.
     SearchProvider(const ReferenceTables& tables, ServiceRequests& requests,
                    std::function<void()> called, QObject* parent);
 
     QStringList GetInitialResultSet(const QStringList& terms);
-    /// Searched afresh: the search costs less than reading the earlier results.
+    /// The earlier results that the longer terms still find.
     QStringList GetSubsearchResultSet(const QStringList& previousResults, const QStringList& terms);
     /// Each result's identifier, its key as the name, the rest of its row as the
     /// description, and the program's icon; identifiers of no row are left out.

@@ -13,7 +13,9 @@ program=
 trap 'end_bus_processes; kill $program $shell 2>/dev/null || true' EXIT
 start_shell "$work"
 
-skyvarna >"$work/program.log" 2>&1 &
+# The program a client of the shell's own display: its first Wayland socket in the
+# fresh runtime folder.
+WAYLAND_DISPLAY=wayland-0 QT_QPA_PLATFORM=wayland "$SKYVARNA_PROGRAM" >"$work/program.log" 2>&1 &
 program=$!
 window='global.get_window_actors().map(a => a.meta_window).find(w => w.get_title() === "Skyvarna A-Z - (Tolvane Solutions)")'
 frame="(w => w ? (r => [r.x, r.y, r.width, r.height].join(\" \"))(w.get_frame_rect()) : \"none\")($window)"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # krunner-search.sh PREFIX: KRunner, headless, with the program installed in PREFIX as
-# its D-Bus plugin: a query for "fra" reaches the program, which answers with the FRA
-# row first. KRunner offers no interface that returns what it shows, so the calls and
-# replies are read off the bus.
+# its D-Bus plugin: queries for "heathrow" and "Zürich" reach the program, started by the
+# bus with no display in its environment, which answers with the LHR and ZRH rows.
+# KRunner offers no interface that returns what it shows, so the calls and replies are
+# read off the bus.
 set -euo pipefail
 prefix=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -16,14 +17,19 @@ fail() {
 
 source "$here/fresh-user.sh"
 fresh_user "$prefix" "$work"
-# Set before the bus starts, so that the helpers KRunner has the bus start get them too.
-export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software KDE_DEBUG=1
+# KRunner runs on Qt's offscreen platform (krunner-session.sh); the bus, and so the
+# program it starts, has neither a display nor a platform.
+unset DISPLAY WAYLAND_DISPLAY WAYLAND_SOCKET QT_QPA_PLATFORM
+export QT_QUICK_BACKEND=software KDE_DEBUG=1
 
 dbus-run-session -- "$here/krunner-session.sh" "$work" || true
 grep -q 'member=Actions' "$work/monitor.log" || fail "KRunner did not ask the program for its actions"
-grep -A1 'member=Match' "$work/monitor.log" | grep -q 'string "fra"' || fail "KRunner did not pass the query on"
-grep -q 'string "code:511"' "$work/monitor.log" || fail "the program did not answer with the FRA row"
-# The FRA row is the first match of the reply.
-first=$(grep -A3 'string "code:511"' "$work/monitor.log" | head -2 | tail -1)
-grep -q 'string "FRA"' <<<"$first" || fail "the FRA row's text is '$first'"
-echo "KRunner: the query \"fra\" reaches the program, which answers with the FRA row first"
+grep -A1 'member=Match' "$work/monitor.log" | grep -q 'string "heathrow"' || fail "KRunner did not pass the query on"
+grep -A1 'member=Match' "$work/monitor.log" | grep -q 'string "Zürich"' || fail "KRunner did not pass the second query on"
+# Each row as the first match of its reply: its identifier, then its text.
+for row in 'code:900 LHR' 'name:1917 Zurich'; do
+    id=${row% *} text=${row#* }
+    first=$(grep -A1 "string \"$id\"" "$work/monitor.log" | head -2 | tail -1)
+    grep -q "string \"$text\"" <<<"$first" || fail "the $id row's text is '$first'"
+done
+echo "KRunner: the queries \"heathrow\" and \"Zürich\" reach the program, which answers with the LHR and ZRH rows"

@@ -27,11 +27,13 @@ system_bus() {
     export DBUS_SYSTEM_BUS_ADDRESS
 }
 # in_shell_session PREFIX SESSION WHAT: a fresh user (fresh-user.sh) who has the program
-# in PREFIX, the extension, a system bus of the test's own, and the script SESSION run
-# with a work folder on a session bus of its own, the program a client of the shell's
-# own display (its first Wayland socket in the fresh runtime folder). Where SESSION
-# fails: "FAIL: WHAT" and the end of the shell's log, and the test fails. Everything is
-# ended and removed however it ends.
+# in PREFIX (SKYVARNA_PROGRAM), the extension, a system bus of the test's own, and the
+# script SESSION run with a work folder on a session bus of its own. The bus, and so the
+# program it starts, has neither a display nor a platform in its environment, as a
+# desktop's bus may have before its session gives it one; the bus's log (its standard
+# error, SESSION's too) is WORK/bus.log. Where SESSION fails: "FAIL: WHAT", the end of
+# the bus's and the shell's logs, and the test fails. Everything is ended and removed
+# however it ends.
 in_shell_session() {
     local here
     here=$(dirname "${BASH_SOURCE[0]}")
@@ -40,11 +42,13 @@ in_shell_session() {
     trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; rm -rf "$work"' EXIT
     source "$here/fresh-user.sh"
     fresh_user "$1" "$work"
+    export SKYVARNA_PROGRAM=$1/bin/skyvarna
     unsafe_mode_extension
     system_bus "$work"
-    export WAYLAND_DISPLAY=wayland-0 QT_QPA_PLATFORM=wayland
-    if ! dbus-run-session -- "$2" "$work"; then
+    unset DISPLAY WAYLAND_DISPLAY WAYLAND_SOCKET QT_QPA_PLATFORM
+    if ! dbus-run-session -- "$2" "$work" 2>"$work/bus.log"; then
         echo "FAIL: $3" >&2
+        tail -40 "$work/bus.log" >&2
         [ -f "$work/shell.log" ] && tail -40 "$work/shell.log" >&2
         exit 1
     fi
@@ -55,7 +59,7 @@ in_shell_session() {
 start_shell() {
     gsettings set org.gnome.shell disable-user-extensions false
     gsettings set org.gnome.shell enabled-extensions "['unsafe-mode@skyvarna.example']"
-    env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM gnome-shell --headless --wayland --no-x11 \
+    gnome-shell --headless --wayland --no-x11 \
         --virtual-monitor 1280x800 >"$1/shell.log" 2>&1 &
     shell=$!
     waitFor "1" "(true" >/dev/null || { echo "the shell does not answer Eval" >&2; return 1; }

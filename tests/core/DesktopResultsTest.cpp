@@ -1,10 +1,11 @@
-// What the desktop's search is given: a few rows of each table for a text, identifiers
-// that lead back to their rows, and each row as a name and a description.
+// What the desktop's search is given: the rows a text finds and those a longer text keeps,
+// identifiers that lead back to their rows, and each row as a name and a description.
 #include "core/DesktopResults.h"
 
 #include "core/BuiltInTables.h"
 #include "tests/support/LookupFixture.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -12,31 +13,45 @@
 namespace skyvarna {
 namespace {
 
-TEST(DesktopResultsTest, AFewRowsOfEachTableCodesFirstAndNoneForASingleLetter)
+TEST(DesktopResultsTest, TheWordSearchOfAllTablesUpToTheLimitAndNoneForASingleLetter)
 {
     const fixture::Lookup lookup;
     struct Case
     {
         std::string text;
+        std::size_t limit;
         std::vector<FoundRow> found;
     };
     const Case cases[] = {
-        {"fr", {{Mode::ByCode, 22}, {Mode::ByCode, 23}, {Mode::ByCode, 24}}},
-        {"aa",
-         {{Mode::ByCode, 0},
-          {Mode::ByCode, 1},
-          {Mode::ByName, 0},
-          {Mode::ByName, 1},
-          {Mode::Airline, 0}}},
-        {"air", {{Mode::Airline, 2}, {Mode::Airline, 3}}},
-        {"a", {}},
-        {"", {}},
-        {"zz", {}},
+        {"fr", 3, {{Mode::ByCode, 22}, {Mode::ByCode, 23}, {Mode::ByCode, 24}}},
+        {"aal", 10, {{Mode::ByCode, 1}, {Mode::ByName, 0}, {Mode::ByName, 1}}},
+        {"a", 10, {}},
+        {"", 10, {}},
+        {"zz", 10, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(desktopResults(lookup.tables, c.text, 3), c.found);
+        EXPECT_EQ(desktopResults(lookup.tables, c.text, c.limit), c.found);
     }
+}
+
+TEST(DesktopResultsTest, ANarrowedSearchKeepsThoseOfTheEarlierResultsThatStillMatchRanked)
+{
+    const ReferenceTables tables = loadReferenceTables();
+    std::vector<FoundRow> earlier = desktopResults(tables, "francis", kMostDesktopResults);
+    ASSERT_LT(earlier.size(), kMostDesktopResults);
+    // Given in another order, and twice, they come back ranked, once each.
+    std::reverse(earlier.begin(), earlier.end());
+    earlier.push_back(earlier.front());
+    const std::vector<FoundRow> sanFrancisco{{Mode::ByCode, 1445}, {Mode::ByName, 1509}};
+    EXPECT_EQ(narrowedResults(tables, earlier, "francisco san", 100), sanFrancisco);
+    EXPECT_EQ(narrowedResults(tables, earlier, "francisco san", 1),
+              std::vector<FoundRow>{sanFrancisco.front()});
+    EXPECT_EQ(narrowedResults(tables, earlier, "francis", 100),
+              desktopResults(tables, "francis", kMostDesktopResults));
+    // A row the earlier search did not give stays out, and a single letter finds none.
+    EXPECT_EQ(narrowedResults(tables, sanFrancisco, "heathrow", 100), std::vector<FoundRow>{});
+    EXPECT_EQ(narrowedResults(tables, sanFrancisco, "s", 100), std::vector<FoundRow>{});
 }
 
 TEST(DesktopResultsTest, AnIdentifierLeadsBackToItsRowAndNoOtherTextNamesARow)

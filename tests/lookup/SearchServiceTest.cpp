@@ -8,6 +8,8 @@
 #include <QDBusReply>
 #include <QDBusVariant>
 #include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <csignal>
 #include <gtest/gtest.h>
@@ -159,49 +161,115 @@ TEST_F(SearchServiceTest, ItDescribesItsInterfacesAsTheDescriptionsDo)
     }
 }
 
-TEST_F(SearchServiceTest, GdbusFindsTheFraRowFirstAndItsNameAndDescription)
+TEST_F(SearchServiceTest, GdbusFindsTheHeathrowRowsAndANameAndDescription)
 {
     EXPECT_EQ(gdbusCall(kProviderPath, kProviderInterface, QStringLiteral("GetInitialResultSet"),
-                        {QStringLiteral("['fra']")}),
-              QStringLiteral("(['code:511', 'name:531', 'name:532'],)\n"));
+                        {QStringLiteral("['heathrow']")}),
+              QStringLiteral("(['code:900', 'name:956'],)\n"));
     EXPECT_EQ(gdbusCall(kProviderPath, kProviderInterface, QStringLiteral("GetResultMetas"),
                         {QStringLiteral("['code:511', 'no row', 'airline:127']")}),
               QStringLiteral("([{'description': <'Frankfurt, Germany : Frankfurt'>, "
-                             "'icon': <'example.tolvane.Skyvarna'>, 'id': <'code:511'>, "
+                             "'icon': <'" SKYVARNA_APP_ID "'>, 'id': <'code:511'>, "
                              "'name': <'FRA'>}, "
                              "{'description': <'www.angelair.co.th/'>, "
-                             "'icon': <'example.tolvane.Skyvarna'>, 'id': <'airline:127'>, "
+                             "'icon': <'" SKYVARNA_APP_ID "'>, 'id': <'airline:127'>, "
                              "'name': <'Angel Airlines'>}],)\n"));
 }
 
-TEST_F(SearchServiceTest, TheShellsTermsAreSearchedJoinedByABlank)
+TEST_F(SearchServiceTest, TheShellsTermsAreSearchedJoinedByABlankByWordsAndAccentsFolded)
 {
     const struct
     {
         QStringList terms;
-        QStringList results;
+        QStringList first; ///< the first of the results, best first
+        qsizetype count;   ///< how many results there are
     } cases[] = {
-        {strings({"fra"}), strings({"code:511", "name:531", "name:532"})},
-        {strings({"FRANKFURT,", "ger"}), strings({"name:532"})},
-        {strings({"angel"}), strings({"name:67", "airline:127", "airline:128"})},
-        {strings({"f"}), {}},
-        {{}, {}},
-        {strings({"fra", ""}), strings({"code:511"})}, // "fra " with the row's blank
-        {strings({"\xD1\x84\xD1\x80\xD0\xB0"}), {}},
-        {{QString(100 * 1024, u'F')}, {}},
+        {strings({"fra"}), strings({"code:511", "name:531", "name:532"}), 100},
+        {strings({"FRANKFURT,", "ger"}), strings({"name:532", "code:511", "code:621", "name:616"}),
+         4},
+        {strings({"angel"}), strings({"name:67", "airline:127", "airline:128"}), 9},
+        {strings({"heathrow"}), strings({"code:900", "name:956"}), 2},
+        {strings({"francisco", "san"}), strings({"code:1445", "name:1509"}), 2},
+        {strings({"Z\xC3\xBCrich"}), strings({"name:1917", "code:1943"}), 2},
+        {strings({"f"}), {}, 0},
+        {{}, {}, 0},
+        {strings({"fra", ""}), strings({"code:511", "name:531", "name:532"}), 100},
+        {strings({"\xD1\x84\xD1\x80\xD0\xB0"}), {}, 0},
+        {strings({"\xE5\x8C\x97\xE4\xBA\xAC"}), {}, 0},
+        {{QString(100 * 1024, u'F')}, {}, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.terms.join(u' ').left(40).toStdString());
-        for (const QString& method :
-             {QStringLiteral("GetInitialResultSet"), QStringLiteral("GetSubsearchResultSet")}) {
-            QVariantList arguments{c.terms};
-            if (method == u"GetSubsearchResultSet")
-                arguments.prepend(QStringList{QStringLiteral("code:0")});
-            const QDBusMessage reply =
-                callOnTheBus(kProviderPath, kProviderInterface, method, arguments);
-            EXPECT_EQ(reply.arguments().value(0).toStringList(), c.results) << method.toStdString();
-        }
+        const QStringList results = callOnTheBus(kProviderPath, kProviderInterface,
+                                                 QStringLiteral("GetInitialResultSet"), {c.terms})
+                                        .arguments()
+                                        .value(0)
+                                        .toStringList();
+        EXPECT_EQ(results.mid(0, c.first.size()), c.first);
+        EXPECT_EQ(results.size(), c.count);
     }
+}
+
+TEST_F(SearchServiceTest, ASubsearchKeepsTheEarlierResultsThatTheLongerTermsStillFind)
+{
+    const auto call = [](const QString& method, const QVariantList& arguments) {
+        return callOnTheBus(kProviderPath, kProviderInterface, method, arguments)
+            .arguments()
+            .value(0)
+            .toStringList();
+    };
+    const QStringList francisco =
+        call(QStringLiteral("GetInitialResultSet"), {strings({"francisco"})});
+    ASSERT_GT(francisco.size(), 2);
+    EXPECT_EQ(
+        call(QStringLiteral("GetSubsearchResultSet"), {francisco, strings({"francisco", "san"})}),
+        strings({"code:1445", "name:1509"}));
+    // Only earlier results: the Heathrow rows were not among them.
+    EXPECT_EQ(call(QStringLiteral("GetSubsearchResultSet"),
+                   {QStringList{QStringLiteral("code:900"), QStringLiteral("no row")},
+                    strings({"heathrow"})}),
+              QStringList{QStringLiteral("code:900")});
+    EXPECT_EQ(call(QStringLiteral("GetSubsearchResultSet"), {francisco, strings({"heathrow"})}),
+              QStringList{});
+}
+
+TEST(SearchServiceWithoutDisplay, ABusWithoutADisplayStartsTheServiceWhichAnswersAndLogsAChoice)
+{
+    // A bus of its own whose environment names no display and no platform, with a
+    // runtime folder without a Wayland socket: as a desktop's bus before its session
+    // gives it a display.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    const QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    const QString call = QStringLiteral("gdbus call --session --dest ") + kBusName +
+                         QStringLiteral(" --object-path ") + kProviderPath +
+                         QStringLiteral(" --method ") + kProviderInterface + u'.';
+    const QString script =
+        call + QStringLiteral("GetInitialResultSet \"['heathrow']\" && ") + call +
+        QStringLiteral("ActivateResult code:900 \"['heathrow']\" 0 && ") + call +
+        QStringLiteral("GetInitialResultSet \"['Z\u00FCrich']\"; status=$?; "
+                       "pid=$(gdbus call --session --dest org.freedesktop.DBus --object-path "
+                       "/org/freedesktop/DBus --method "
+                       "org.freedesktop.DBus.GetConnectionUnixProcessID ") +
+        kBusName + QStringLiteral("); pid=${pid#*uint32 }; kill ${pid%,)}; exit $status");
+    QProcess bus;
+    bus.setProcessEnvironment(environment);
+    bus.start(QStringLiteral(SKYVARNA_DBUS_RUN_SESSION),
+              {QStringLiteral("--config-file=" SKYVARNA_SESSION_BUS), QStringLiteral("--"),
+               QStringLiteral("sh"), QStringLiteral("-c"), script});
+    ASSERT_TRUE(bus.waitForFinished(60'000));
+    const QString log = QString::fromUtf8(bus.readAllStandardError());
+    EXPECT_EQ(bus.exitCode(), 0) << log.toStdString();
+    EXPECT_EQ(QString::fromUtf8(bus.readAllStandardOutput()),
+              QStringLiteral("(['code:900', 'name:956'],)\n()\n(['name:1917', 'code:1943'],)\n"));
+    const QString missing = QStringLiteral(
+        "skyvarna: no graphical display found (DISPLAY and WAYLAND_DISPLAY are unset)");
+    EXPECT_TRUE(
+        log.contains(missing + QStringLiteral(": the chosen result has no window to show in")))
+        << log.toStdString();
 }
 
 /// One of KRunner's matches, as far as it is checked here.
@@ -211,6 +279,7 @@ struct Match
     QString text;
     QString subtext;
     QStringList actions;
+    double relevance = 0;
 };
 
 std::vector<Match> matchesOf(const QDBusMessage& reply)
@@ -222,14 +291,13 @@ std::vector<Match> matchesOf(const QDBusMessage& reply)
         Match match;
         QString icon;
         int type = 0;
-        double relevance = 0;
         QVariantMap properties;
         list.beginStructure();
-        list >> match.id >> match.text >> icon >> type >> relevance >> properties;
+        list >> match.id >> match.text >> icon >> type >> match.relevance >> properties;
         list.endStructure();
         match.subtext = properties.value(QStringLiteral("subtext")).toString();
         match.actions = properties.value(QStringLiteral("actions")).toStringList();
-        EXPECT_EQ(icon, QStringLiteral("example.tolvane.Skyvarna"));
+        EXPECT_EQ(icon, QStringLiteral(SKYVARNA_APP_ID));
         matches.push_back(match);
     }
     list.endArray();
@@ -253,7 +321,12 @@ TEST_F(SearchServiceTest, KRunnerGetsTheRowsWithTheWebSiteActionOnAirlines)
 
     const std::vector<Match> angel = matchesOf(callOnTheBus(
         kRunnerPath, kRunnerInterface, QStringLiteral("Match"), {QStringLiteral("Angel")}));
-    ASSERT_EQ(angel.size(), 3u);
+    ASSERT_EQ(angel.size(), 9u);
+    // The most relevant first, and each less than the one before.
+    EXPECT_LE(angel[0].relevance, 1.0);
+    for (std::size_t i = 1; i < angel.size(); ++i)
+        EXPECT_LT(angel[i].relevance, angel[i - 1].relevance) << i;
+    EXPECT_GT(angel.back().relevance, 0.0);
     EXPECT_EQ(angel[0].id, QStringLiteral("name:67"));
     EXPECT_EQ(angel[0].text, QStringLiteral("Angeles City"));
     EXPECT_EQ(angel[0].subtext, QStringLiteral("Philippines (CRK) - Clark Clark Air Base"));
