@@ -75,7 +75,9 @@ for dpi in $scales; do
         enlarge=$(awk -v d="$dpi" 'BEGIN { printf "%d%%", 300 * 96 / d }')
         convert "$shot" -crop "$geometry" +repage -filter Lanczos -resize "$enlarge" \
             -colorspace Gray "$scratch/read.png"
-        tesseract "$scratch/read.png" "$scratch/read" --psm 6 >/dev/null 2>&1
+        # One thread: the scales run side by side, and tesseract's threads, each of which
+        # spins for a core of its own, would hold one another up for minutes.
+        OMP_THREAD_LIMIT=1 tesseract "$scratch/read.png" "$scratch/read" --psm 6 >/dev/null 2>&1
         score=$("$here/ocr_score.py" "$expected" "$scratch/read.txt")
         share=$(echo "$score" | head -n 1)
 
