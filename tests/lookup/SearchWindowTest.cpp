@@ -272,6 +272,27 @@ TEST_F(SearchWindowTest, AnIdentifierOfNoRowChangesNothing)
     }
 }
 
+// A path of the services that another object holds already: the program offers neither
+// service and does not take the name, which would keep the desktop's searches from the
+// program that answers them; the other object keeps its path.
+TEST(SearchServicePaths, APathTakenOnTheBusLeavesTheNameAndTheOtherPathFree)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    QObject holder;
+    ASSERT_TRUE(bus.registerObject(kRunnerPath, &holder));
+    const ReferenceTables tables = loadReferenceTables();
+    ProgramWindows windows{tables, [](const std::string&) { return LinkOutcome::Opened; }};
+    LookupWindowRequests requests{tables, windows.lookupWindow()};
+    std::unique_ptr<QObject> service = startDesktopSearch(
+        tables, requests, [](const std::string&) { return LinkOutcome::Opened; }, false);
+    // The window's program goes on the bus once the event loop runs.
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(bus.interface()->isServiceRegistered(kBusName).value());
+    EXPECT_EQ(bus.objectRegisteredAt(kProviderPath), nullptr);
+    service.reset();
+    EXPECT_EQ(bus.objectRegisteredAt(kRunnerPath), &holder);
+}
+
 } // namespace
 } // namespace skyvarna
 
