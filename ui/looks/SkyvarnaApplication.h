@@ -1,8 +1,7 @@
 // The program's application object: each system's own preparations run before Qt starts
 // (ui/looks/PlatformSetup.h), the style is the system's with the menu bar's overflow icon
-// read on first use; an exception that escapes an event handler is shown in an error box
-// captioned with the application's name, and the event loop goes on. The application's
-// font stays the window font whatever a platform theme sets.
+// read on first use. The application's font stays the window font whatever a platform
+// theme sets. (An exception from a handler is caught in the handler: ui/forms/ErrorBox.h.)
 #pragma once
 
 #include <QApplication>
@@ -15,8 +14,6 @@ class SkyvarnaApplication : public QApplication
 
 public:
     SkyvarnaApplication(int& argc, char** argv);
-
-    bool notify(QObject* receiver, QEvent* event) override;
 
 protected:
     bool event(QEvent* event) override;
