@@ -19,7 +19,7 @@ namespace {
 
 struct ListViewFactory
 {
-    static std::unique_ptr<ResultList> make()
+    static std::unique_ptr<ResultListView> make()
     {
         auto list = std::make_unique<ResultListView>();
         list->resize(524, 199);
@@ -34,7 +34,7 @@ INSTANTIATE_TYPED_TEST_SUITE_P(QtList, ResultListContract, ListViewType);
 /// The same contract on a list that was never shown and has not laid out its rows.
 struct HiddenListViewFactory
 {
-    static std::unique_ptr<ResultList> make()
+    static std::unique_ptr<ResultListView> make()
     {
         auto list = std::make_unique<ResultListView>();
         list->resize(524, 199);
@@ -138,7 +138,9 @@ TEST_F(ResultListViewTest, EveryMouseClickOnARowIsTheUsersSelection)
     clickRow(12);
     EXPECT_EQ(clicks.count(), 2) << "a click on the selected row counts as well";
     QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier, rowCentre(12));
-    EXPECT_TRUE(list.rowIsSelected(12)) << "Ctrl does not take the selection away";
+    EXPECT_EQ(list.selectedRow(), 12);
+    EXPECT_TRUE(list.selectionModel()->isRowSelected(12))
+        << "Ctrl does not take the selection away";
     QTest::mouseClick(list.viewport(), Qt::RightButton, {}, rowCentre(14));
     EXPECT_EQ(list.selectedRow(), 12) << "the right button selects nothing";
     EXPECT_EQ(clicks.count(), 3);

@@ -82,13 +82,6 @@ void ResultListView::setTopRow(int index)
     verticalScrollBar()->setValue(std::clamp(index, 0, lastTopRow()));
 }
 
-bool ResultListView::rowIsSelected(int index) const
-{
-    if (index < 0 || index >= rowCount())
-        throw ListIndexError(index);
-    return index == selected_;
-}
-
 void ResultListView::replaceRows(const Table& table)
 {
     model_.setTable(table);

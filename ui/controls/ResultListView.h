@@ -28,14 +28,14 @@ public:
     /// Rows that fit wholly inside the frame.
     int visibleRows() const;
 
-    int rowCount() const override { return model_.table().count(); }
+    int rowCount() const { return model_.table().count(); }
+    /// Index of the first visible row.
+    int topRow() const;
     std::string_view rowText(int index) const override { return model_.table().row(index); }
     const Table& table() const override { return model_.table(); }
     int selectedRow() const override { return selected_; }
     void selectRow(int index) override;
-    int topRow() const override;
     void setTopRow(int index) override;
-    bool rowIsSelected(int index) const override;
     void replaceRows(const Table& table) override;
     void beginUpdate() override { setUpdatesEnabled(false); }
     void endUpdate() override { setUpdatesEnabled(true); }
