@@ -1,5 +1,5 @@
-// The message a web link gives when no browser opens it: over the window that asked,
-// naming the address and what the user can do.
+// The message a web link gives when no browser opens it: over the window that asked (on
+// its own where no window is shown), naming the address and what the user can do.
 #pragma once
 
 #include "core/OpenAddress.h"

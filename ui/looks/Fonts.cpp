@@ -2,8 +2,8 @@
 #include "ui/looks/Fonts.h"
 
 #include "ui/controls/EditBox.h"
-#include "ui/looks/PlatformSetup.h"
 #include "ui/looks/ScreenRatio.h"
+#include "ui/looks/SystemFonts.h"
 
 #include <QApplication>
 #include <QFontDatabase>

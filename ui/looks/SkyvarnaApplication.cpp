@@ -2,8 +2,9 @@
 #include "ui/looks/SkyvarnaApplication.h"
 
 #include "ui/looks/Fonts.h"
-#include "ui/looks/PlatformSetup.h"
 #include "ui/looks/ProgramStyle.h"
+#include "ui/looks/SystemFonts.h"
+#include "ui/looks/SystemStyle.h"
 
 namespace skyvarna {
 
@@ -12,7 +13,7 @@ namespace {
 // Runs before QApplication's constructor, which starts Qt's font database.
 int& preparedForQt(int& argc)
 {
-    prepareForQt();
+    prepareFontsForQt();
     return argc;
 }
 
