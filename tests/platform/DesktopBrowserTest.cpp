@@ -4,6 +4,7 @@
 
 #include "platform/DetachedStart.h"
 #include "platform/OpenInBrowser.h"
+#include "tests/platform/Patience.h"
 #include "tests/platform/RecordingDesktop.h"
 
 #include <algorithm>
@@ -23,13 +24,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::Arguments;
+using testing::kPatience;
+using testing::kPollEvery;
 using testing::readFile;
 using testing::RecordingDesktop;
 using testing::Run;
 using testing::writeFile;
-
-constexpr auto kPatience = std::chrono::seconds(10);
-constexpr auto kPollEvery = std::chrono::milliseconds(20);
 
 bool hasNoChildProcess()
 {

@@ -2,6 +2,7 @@
 #include "tests/platform/RecordingDesktop.h"
 
 #include "platform/DesktopBrowser.h"
+#include "tests/platform/Patience.h"
 
 #include <algorithm>
 #include <chrono>
@@ -17,9 +18,6 @@ namespace skyvarna::testing {
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr auto kPatience = std::chrono::seconds(10);
-constexpr auto kPollEvery = std::chrono::milliseconds(20);
 
 Run runOf(const std::string& record)
 {

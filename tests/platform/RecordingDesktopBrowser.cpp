@@ -1,8 +1,11 @@
 // Stands in for a browser on Linux: writes the descriptors it holds, the folder it runs
 // in and its arguments, argv[0] included, one a line, to <pid>.run in the folder that
-// SKYVARNA_RECORD_DIR names, then stays while a file "hold" is there (never for long)
-// and writes how it ended to <pid>.end. Each file is renamed into place, so that a
+// SKYVARNA_RECORD_DIR names, then stays while a file "hold" is there (kLongestHold at
+// the most) and writes how it ended to <pid>.end. Each file is renamed into place, so that a
 // reader never sees half of it.
+#include "tests/platform/Patience.h"
+
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -53,9 +56,10 @@ int main(int argc, char* argv[])
         return 3;
 
     const std::string hold = std::string(folder) + "/hold";
-    int waits = 0;
-    for (; access(hold.c_str(), F_OK) == 0 && waits < 200; ++waits)
-        usleep(50'000);
+    const auto until = std::chrono::steady_clock::now() + skyvarna::testing::kLongestHold;
+    while (access(hold.c_str(), F_OK) == 0 && std::chrono::steady_clock::now() < until)
+        usleep(static_cast<useconds_t>(
+            std::chrono::microseconds(skyvarna::testing::kPollEvery).count()));
     writeFile(stem + ".end", access(hold.c_str(), F_OK) == 0 ? "gave up\n" : "released\n");
     // Ended without the exit handlers: a sanitizer's leak check would list threads
     // through the very calls that a descriptor test may refuse.
