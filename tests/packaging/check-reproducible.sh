@@ -8,8 +8,9 @@ first=$(find "$2" -maxdepth 1 -name 'skyvarna_*.deb')
 [ -n "$first" ] || { echo "FAIL: no skyvarna_*.deb in $2" >&2; exit 1; }
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-# A clock second later at least, so that a time of the packing would show.
-sleep 1
+# Packed in a later clock second than the first package was, so that a time of the
+# packing would show.
+while [ "$(date +%s)" -le "$(stat -c %Y "$first")" ]; do sleep 0.1; done
 "$(dirname "$0")/make-deb.sh" "$build" "$out" >/dev/null
 second=$(find "$out" -maxdepth 1 -name 'skyvarna_*.deb')
 cmp "$first" "$second" ||
