@@ -53,13 +53,6 @@ struct Keystroke
     char key;
 };
 
-const Table& tableOf(const ReferenceTables& tables, Mode mode)
-{
-    return mode == Mode::ByCode   ? tables.codeTable
-           : mode == Mode::ByName ? tables.nameTable
-                                  : tables.airlineTable;
-}
-
 // The search alone, on the windowless list, run again and again on the typed text: the
 // list stays where the first run put it, so that what is measured is finding the row.
 void searchKeystroke(benchmark::State& state, const Table& table, const Keystroke& keystroke)

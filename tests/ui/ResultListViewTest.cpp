@@ -4,6 +4,7 @@
 
 #include "tests/support/LookupFixture.h"
 #include "tests/support/ResultListContract.h"
+#include "tests/ui/TimedKeys.h"
 #include "tests/ui/WindowSystemInput.h"
 
 #include <QKeySequence>
@@ -60,7 +61,6 @@ protected:
         list.resize(524, 199);
         list.replaceRows(fixture::codeTable());
         list.selectRow(0);
-        list.setTypeAheadClock([this] { return now; });
         list.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&list));
     }
@@ -77,7 +77,6 @@ protected:
 
     ResultListView list;
     QSignalSpy clicks{&list, &ResultListView::selectedByUser};
-    std::chrono::steady_clock::time_point now{1h};
 };
 
 TEST_F(ResultListViewTest, FifteenRowsOfThirteenPixelsFillTheFrame)
@@ -211,18 +210,14 @@ TEST_F(ResultListViewTest, TypeAheadMakesTheFoundRowCurrentAsTheUsersSelection)
     EXPECT_EQ(list.selectedRow(), 22);
     EXPECT_EQ(clicks.count(), 2);
 
-    now += 500ms;
-    QTest::keyClicks(&list, QStringLiteral("r"));
+    fixture::keyClicksAt(list, u"r", 500ms);
     EXPECT_EQ(list.selectedRow(), 22) << "no row begins with R alone";
     EXPECT_EQ(clicks.count(), 2);
 
-    now += 500ms;
-    QTest::sendKeyEvent(QTest::Click, &list, Qt::Key_unknown, QString::fromUtf16(u"中"),
-                        Qt::NoModifier);
+    fixture::keyClickAt(list, Qt::Key_unknown, QString::fromUtf16(u"中"), 1000ms);
     EXPECT_EQ(list.selectedRow(), 22) << "a character without a byte finds nothing";
 
-    now += 500ms;
-    QTest::keyClick(&list, Qt::Key_Backspace);
+    fixture::keyClickAt(list, Qt::Key_Backspace, QStringLiteral("\b"), 1500ms);
     EXPECT_EQ(list.selectedRow(), 0);
     EXPECT_EQ(list.topRow(), 0);
     EXPECT_EQ(clicks.count(), 3);

@@ -23,8 +23,6 @@ public:
 
     explicit ResultListView(QWidget* parent = nullptr);
 
-    /// The clock of the type-ahead's 500 ms.
-    void setTypeAheadClock(TypeAhead::Clock now);
     /// Rows that fit wholly inside the frame.
     int visibleRows() const;
 
@@ -63,13 +61,16 @@ private:
     void chooseRow(int index);
     /// Where a navigation key moves the current row; nothing for any other key.
     std::optional<int> navigationTarget(int key) const;
-    /// Each character goes through the type-ahead, as if typed one by one.
-    void typeText(const QString& text);
-    void typeByte(char byte);
+    /// Each character goes through the type-ahead, as if typed one by one `at`.
+    void typeText(const QString& text, TypeAhead::Time at);
+    void typeByte(char byte, TypeAhead::Time at);
 
     TableRowsModel model_;
     RowDelegate* const delegate_;
     TypeAhead typeAhead_;
+    /// The time of the last key press: an input method's text, which comes without a
+    /// time of its own, counts as typed with it.
+    TypeAhead::Time lastKeyAt_{};
     int selected_ = -1;
 };
 
