@@ -18,7 +18,7 @@
 
 namespace {
 
-int firstRowBeginningWith(const skyvarna::ResultList& list, const std::string& text)
+int firstRowBeginningWith(const skyvarna::ResultListModel& list, const std::string& text)
 {
     if (text.empty())
         return 0;
