@@ -87,7 +87,7 @@ build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) --parallel $(JOBS)
 
 run: build
-	./$(BUILD)/ui/skyvarna
+	./$(BUILD)/app/skyvarna
 
 test: format-check build $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) --parallel $(JOBS)

@@ -16,7 +16,7 @@ trap 'rm -rf "$work"' EXIT
 
 table="$tree/data/code_table.txt"
 hyperfine -N --style none --warmup 20 --runs 300 --export-csv "$work/find.csv" \
-    -n find "$build/ui/skyvarna --find FRA" -n grep "grep -m1 ^FRA $table" \
+    -n find "$build/app/skyvarna --find FRA" -n grep "grep -m1 ^FRA $table" \
     >/dev/null 2>"$work/hyperfine.log" || { cat "$work/hyperfine.log" >&2; exit 1; }
 # Columns: command,mean,stddev,median,...; seconds.
 find=$(awk -F, '$1 == "find" { print $4 }' "$work/find.csv")
