@@ -26,12 +26,15 @@ JOBS := $(shell nproc)
 # themes (KDE's is Qt's own), under which the menus and tooltips keep the window font.
 # qt6-base-private-dev: a window that the desktop maximizes against
 # its fixed size is shown afresh through Qt's platform window. clang-format checks that
-# the C++ sources keep the layout of .clang-format.
+# the C++ sources keep the layout of .clang-format. libxcb1-dev and libwayland-dev: before
+# Qt starts, the program connects to the X11 or Wayland display through the client
+# library Qt's platform uses, so that a display that does not answer gets one line, not
+# Qt's abort.
 APT_PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev libglib2.0-dev libfontconfig-dev \
                 libgtest-dev libgmock-dev libbenchmark-dev fonts-wine \
                 desktop-file-utils appstream dpkg-dev python3 lintian python3-debian \
                 qt6-wayland weston xvfb xauth x11-xserver-utils xdotool qt6ct qt6-gtk-platformtheme \
-                qt6-base-private-dev clang-format
+                qt6-base-private-dev clang-format libxcb1-dev libwayland-dev
 # The search services' tests: dbus-run-session (dbus-bin, with dbus-daemon) gives each a
 # session bus of its own, and gdbus (libglib2.0-bin) calls them as a user would.
 SEARCH_PACKAGES := dbus-daemon dbus-bin libglib2.0-bin
@@ -45,7 +48,8 @@ BENCH_BUILD := build-bench
 BENCH_PACKAGES := hyperfine time valgrind
 
 .PHONY: all deps bench-deps fuzz-deps deps-windows build run test windows test-windows bench \
-        fuzz package tables format format-check deps-search-clients test-search-clients
+        fuzz package tables format format-check deps-search-clients test-search-clients \
+        deps-screen-reader test-screen-reader
 
 all: build
 
@@ -134,14 +138,34 @@ bench: bench-deps $(BENCH_BUILD)/build.ninja
 # The desktop's own search clients, each run headless against the program installed into
 # a prefix: GNOME Shell 43 (gnome-shell) searching from its overview, KRunner (from
 # plasma-workspace) answering a query. Their packages are large (some 500 with what they
-# pull in), so only this target installs them; CI runs it on its own.
-SEARCH_CLIENT_PACKAGES := gnome-shell plasma-workspace dbus-daemon libglib2.0-bin
+# pull in), so only this target installs them; CI runs it on its own. The same headless
+# GNOME Shell (mutter) then makes the lookup window full-screen and back, which weston
+# cannot show: mutter takes from a window's new buffer only the parts said to have
+# changed. imagemagick compares the shell's pictures of the window.
+SEARCH_CLIENT_PACKAGES := gnome-shell plasma-workspace dbus-daemon libglib2.0-bin imagemagick
 
 deps-search-clients:
 	$(call install_missing,$(SEARCH_CLIENT_PACKAGES))
 
 test-search-clients: build deps-search-clients
 	tests/clients/run-clients.sh $(BUILD)
+
+# A blind user's session, heard through a real screen reader: Orca 43 on a headless
+# desktop of its own (Xvfb, a private session bus, the AT-SPI bus of at-spi2-core,
+# openbox as the window manager, speech-dispatcher speaking with espeak-ng into ALSA's
+# null device), the program typed into with xdotool, and what Orca spoke read from its
+# debug log (tests/screen-reader). Orca runs on Debian's python3, with python3-pyatspi;
+# xprop tells when openbox has taken the display; unshare (util-linux) gives the session
+# a process namespace, where Orca sees no other Orca of the same user.
+SCREEN_READER_PACKAGES := orca python3-pyatspi at-spi2-core speech-dispatcher \
+                          speech-dispatcher-espeak-ng openbox xvfb x11-utils xdotool \
+                          dbus-daemon dbus-bin util-linux
+
+deps-screen-reader:
+	$(call install_missing,$(SCREEN_READER_PACKAGES))
+
+test-screen-reader: build deps-screen-reader
+	/usr/bin/python3 tests/screen-reader/run-screen-reader.py $(BUILD)
 
 # Windows: the whole program cross-built with mingw-w64 against a Qt that
 # cmake/windows/build-qt.sh cross-builds once from Debian's qt6-base source package into

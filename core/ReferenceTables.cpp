@@ -1,4 +1,4 @@
-// Which table each mode shows.
+// Which table each mode shows, and its title.
 #include "core/ReferenceTables.h"
 
 namespace skyvarna {
@@ -14,6 +14,19 @@ const Table& tableOf(const ReferenceTables& tables, Mode mode)
         return tables.airlineTable;
     }
     return tables.codeTable;
+}
+
+std::string_view titleOf(Mode mode)
+{
+    switch (mode) {
+    case Mode::ByCode:
+        return "Airports by code";
+    case Mode::ByName:
+        return "Airports by name";
+    case Mode::Airline:
+        break;
+    }
+    return "Airlines";
 }
 
 } // namespace skyvarna

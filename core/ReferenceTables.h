@@ -3,6 +3,8 @@
 
 #include "core/Table.h"
 
+#include <string_view>
+
 namespace skyvarna {
 
 struct ReferenceTables
@@ -21,5 +23,8 @@ enum class Mode
 
 /// The table that `mode` shows.
 const Table& tableOf(const ReferenceTables& tables, Mode mode);
+/// The title of the table that `mode` shows: "Airports by code", "Airports by name",
+/// "Airlines".
+std::string_view titleOf(Mode mode);
 
 } // namespace skyvarna

@@ -14,15 +14,8 @@ constexpr int kPossibleMatch = 30;
 
 QString headingOf(Mode mode)
 {
-    switch (mode) {
-    case Mode::ByCode:
-        return QStringLiteral("Airports by code");
-    case Mode::ByName:
-        return QStringLiteral("Airports by name");
-    case Mode::Airline:
-        break;
-    }
-    return QStringLiteral("Airlines");
+    const std::string_view title = titleOf(mode);
+    return QString::fromLatin1(title.data(), static_cast<qsizetype>(title.size()));
 }
 
 } // namespace

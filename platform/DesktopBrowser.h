@@ -1,5 +1,5 @@
-// The Linux browser: the desktop's default application for web links, started from its
-// desktop entry as the desktop starts it.
+// The Linux browser: the desktop's default application for web links, started by GLib's
+// own launch of its desktop entry.
 #pragma once
 
 #include "core/OpenAddress.h"
@@ -9,14 +9,17 @@
 namespace skyvarna {
 
 /// The file of the desktop entry the desktop opens web links with: its default
-/// application for https links, else for http links, else for HTML files; read anew at
-/// every call. Empty when there is none.
+/// application for https links, else for http links; else its application for HTML
+/// files, where that one takes web links too or the user has chosen no application for
+/// them at all (an HTML editor is no browser). Read anew at every call; empty when there
+/// is none.
 std::string webBrowserEntry();
 
-/// Starts the program of the desktop entry in `file` on `address`, with the command
-/// line its Exec line makes, in a terminal when the entry asks for one, in its Path
-/// when it has one. Opened once the program runs; BrowserFailed when the entry is gone
-/// or broken, or its program (or a terminal for it) is missing or does not start.
+/// Starts the desktop entry in `file` on `address` through GLib, which reads its Exec
+/// line, runs it in a terminal when the entry asks for one, in its Path when it has one,
+/// or activates it on the session bus. Opened once the start request is made;
+/// BrowserFailed when the entry is gone or broken, or its program (or a terminal for it)
+/// is missing or does not start.
 LinkOutcome startDesktopEntry(const std::string& file, const std::string& address);
 
 } // namespace skyvarna

@@ -1,12 +1,12 @@
-// The Windows browser: the open command of the user's choice for web links, as the
-// shell resolves a link, and the shell's start request for its program.
+// The Windows browser: the class of the user's choice for web links, as the shell
+// resolves a link, and the shell's own run of that class's open command on the address.
+// Everything goes through the wide calls, so that a browser in a folder whose name the
+// ANSI code page cannot hold is found and started.
 #include "platform/RegistryBrowser.h"
 
+#include "core/Windows1251.h"
 #include "platform/OpenInBrowser.h"
-#include "platform/ProgramPathFromCommand.h"
 
-#include <cstdint>
-#include <vector>
 #include <windows.h>
 // The shell's declarations need the Windows types above.
 #include <shellapi.h>
@@ -15,86 +15,68 @@ namespace skyvarna {
 
 namespace {
 
-// Open for reading only: the key is never written, and a standard user may not open
-// the machine-wide classes with write access.
-class ReadOnlyKey
+// Read-only: the keys are never written, and a standard user may not open the
+// machine-wide classes with write access.
+std::wstring registryText(HKEY root, const std::wstring& key, const wchar_t* name)
 {
-public:
-    ReadOnlyKey(HKEY root, const std::string& path)
-    {
-        if (RegOpenKeyExA(root, path.c_str(), 0, KEY_READ, &key_) != ERROR_SUCCESS)
-            key_ = nullptr;
-    }
-    ~ReadOnlyKey()
-    {
-        if (key_)
-            RegCloseKey(key_);
-    }
-    ReadOnlyKey(const ReadOnlyKey&) = delete;
-    ReadOnlyKey& operator=(const ReadOnlyKey&) = delete;
-
-    // The named value's text ("" names the default value) up to its first NUL, as
-    // stored; empty when there is no such value, it is not text, or it cannot be read.
-    std::string text(const char* name = "") const
-    {
-        if (!key_)
-            return {};
-        DWORD type = 0;
-        DWORD size = 0;
-        if (RegQueryValueExA(key_, name, nullptr, &type, nullptr, &size) != ERROR_SUCCESS ||
-            (type != REG_SZ && type != REG_EXPAND_SZ) || size == 0)
-            return {};
-        std::vector<char> data(size);
-        // The value may have changed since its size was asked for; then it counts as
-        // unreadable.
-        DWORD read = size;
-        if (RegQueryValueExA(key_, name, nullptr, &type, reinterpret_cast<BYTE*>(data.data()),
-                             &read) != ERROR_SUCCESS ||
-            (type != REG_SZ && type != REG_EXPAND_SZ))
-            return {};
-        const std::string value(data.data(), read);
-        return value.substr(0, value.find('\0'));
-    }
-
-private:
-    HKEY key_ = nullptr;
-};
-
-std::string openCommandOf(const std::string& className)
-{
-    return ReadOnlyKey(HKEY_CLASSES_ROOT, className + "\\shell\\open\\command").text();
+    // Text of either kind, environment references left as stored.
+    const DWORD kinds = RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ | RRF_NOEXPAND;
+    DWORD size = 0;
+    if (RegGetValueW(root, key.c_str(), name, kinds, nullptr, nullptr, &size) != ERROR_SUCCESS ||
+        size < sizeof(wchar_t))
+        return {};
+    std::wstring text(size / sizeof(wchar_t), L'\0');
+    // The value may have changed since its size was asked for; then it counts as
+    // unreadable.
+    if (RegGetValueW(root, key.c_str(), name, kinds, nullptr, text.data(), &size) != ERROR_SUCCESS)
+        return {};
+    return text.substr(0, text.find(L'\0'));
 }
 
 } // namespace
 
-std::string webLinkCommand()
+std::wstring openCommandOf(const std::wstring& className)
+{
+    return registryText(HKEY_CLASSES_ROOT, className + L"\\shell\\open\\command", nullptr);
+}
+
+std::wstring webLinkClass()
 {
     // The htmlfile class belongs to the system's own old browser: browsers register
     // through a class of their own, which the user's choice for the scheme names.
-    for (const std::string scheme : {"https", "http"}) {
-        const std::string choice =
-            ReadOnlyKey(HKEY_CURRENT_USER,
-                        "Software\\Microsoft\\Windows\\Shell\\Associations\\UrlAssociations\\" +
-                            scheme + "\\UserChoice")
-                .text("ProgId");
-        if (std::string command = choice.empty() ? "" : openCommandOf(choice); !command.empty())
-            return command;
-        if (std::string command = openCommandOf(scheme); !command.empty())
-            return command;
+    for (const std::wstring scheme : {L"https", L"http"}) {
+        const std::wstring choice =
+            registryText(HKEY_CURRENT_USER,
+                         L"Software\\Microsoft\\Windows\\Shell\\Associations\\UrlAssociations\\" +
+                             scheme + L"\\UserChoice",
+                         L"ProgId");
+        for (const std::wstring& className : {choice, scheme}) {
+            if (!className.empty() && !openCommandOf(className).empty())
+                return className;
+        }
     }
-    return openCommandOf("htmlfile");
+    return openCommandOf(L"htmlfile").empty() ? std::wstring() : L"htmlfile";
 }
 
+// The shell runs the class's command as it runs it for a link: %1 (and %L) replaced by
+// the address, every other argument of the command kept.
 LinkOutcome OpenInBrowser(const std::string& address)
 {
-    const std::string command = webLinkCommand();
-    if (command.empty())
+    const std::wstring className = webLinkClass();
+    if (className.empty())
         return LinkOutcome::NoBrowser;
-    // Above 32 the shell started the program; at or below, it could not.
-    const auto result = reinterpret_cast<std::intptr_t>(
-        ShellExecuteA(nullptr, "open", ProgramPathFromCommand(command).c_str(), address.c_str(),
-                      nullptr, SW_SHOW));
-    return result > 32 ? LinkOutcome::Opened : LinkOutcome::BrowserFailed;
+    // The addresses are the tables' Windows-1251 bytes, whatever the system's code page.
+    const std::u16string text = fromWindows1251(address);
+    const std::wstring file(text.begin(), text.end());
+    SHELLEXECUTEINFOW request{};
+    request.cbSize = sizeof request;
+    // The window says itself when no browser starts.
+    request.fMask = SEE_MASK_CLASSNAME | SEE_MASK_FLAG_NO_UI;
+    request.lpClass = className.c_str();
+    request.lpVerb = L"open";
+    request.lpFile = file.c_str();
+    request.nShow = SW_SHOW;
+    return ShellExecuteExW(&request) ? LinkOutcome::Opened : LinkOutcome::BrowserFailed;
 }
 
 } // namespace skyvarna

@@ -4,35 +4,12 @@
 # search, reads back the program's results and chooses the FRA row.
 set -euo pipefail
 work=$1
-gsettings set org.gnome.shell disable-user-extensions false
-gsettings set org.gnome.shell enabled-extensions "['unsafe-mode@skyvarna.example']"
-env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM gnome-shell --headless --wayland --no-x11 \
-    --virtual-monitor 1280x800 >"$work/shell.log" 2>&1 &
-shell=$!
+source "$(dirname "$0")/unsafe-shell.sh"
 source "$(dirname "$0")/bus-processes.sh"
 # The shell segfaults on SIGTERM, which does no harm here.
+shell=
 trap 'end_bus_processes; kill $shell 2>/dev/null || true' EXIT
-
-shellEval() {
-    gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
-        --method org.gnome.Shell.Eval "$1" 2>/dev/null || true
-}
-# Asks until the answer holds $2, for up to a minute; prints the last answer.
-waitFor() {
-    local out=""
-    for _ in $(seq 600); do
-        out=$(shellEval "$1")
-        if grep -q "$2" <<<"$out"; then
-            echo "$out"
-            return 0
-        fi
-        sleep 0.1
-    done
-    echo "$out"
-    return 1
-}
-
-waitFor "1" "(true" >/dev/null || { echo "the shell does not answer Eval" >&2; exit 1; }
+start_shell "$work"
 shellEval "Main.overview.show()" >/dev/null
 shellEval 'Main.overview.searchEntry.set_text("fra")' >/dev/null
 ours='Main.overview._overview.controls._searchController._searchResults._providers.find(p => p.appInfo && p.appInfo.get_id() === "example.tolvane.Skyvarna.desktop")'

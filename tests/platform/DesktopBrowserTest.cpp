@@ -1,22 +1,18 @@
 // The Linux platform for real: a desktop of our own in temporary XDG folders, with a
-// program for a browser that records how it was started.
+// program for a browser that records how it was started, found and started by GLib.
 #include "platform/DesktopBrowser.h"
 
-#include "platform/DetachedStart.h"
 #include "platform/OpenInBrowser.h"
-#include "tests/platform/Patience.h"
 #include "tests/platform/RecordingDesktop.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <pthread.h>
+#include <sstream>
 #include <string_view>
 #include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace skyvarna {
@@ -24,8 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::Arguments;
-using testing::kPatience;
-using testing::kPollEvery;
 using testing::readFile;
 using testing::RecordingDesktop;
 using testing::Run;
@@ -34,16 +28,6 @@ using testing::writeFile;
 bool hasNoChildProcess()
 {
     return waitpid(-1, nullptr, WNOHANG) < 0 && errno == ECHILD;
-}
-
-// The forks this process has made, counted by the C library's own fork hook.
-int forksMade()
-{
-    static int forks = 0;
-    static const bool counting = pthread_atfork(
-                                     nullptr, [] { ++forks; }, nullptr) == 0;
-    EXPECT_TRUE(counting);
-    return forks;
 }
 
 constexpr const char* kWebLinkTypes = "x-scheme-handler/https;x-scheme-handler/http;";
@@ -75,6 +59,23 @@ std::vector<std::pair<std::string, std::string>> filesUnder(const fs::path& root
     return files;
 }
 
+// The entry as installed on the test's desktop: a program given by its full path is
+// looked for in the test's PATH instead.
+std::string installed(const std::string& text, const fs::path& bin)
+{
+    std::istringstream in(text);
+    std::string out;
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("Exec=/")) {
+            const std::size_t end = std::min(line.find(' '), line.size());
+            const fs::path program = line.substr(5, end - 5);
+            line = "Exec=\"" + (bin / program.filename()).string() + '"' + line.substr(end);
+        }
+        out += line + '\n';
+    }
+    return out;
+}
+
 // Every test starts from the same default browser, the recording program.
 class DesktopBrowser : public ::testing::Test
 {
@@ -84,8 +85,11 @@ protected:
     void SetUp() override
     {
         desktop().clearRuns();
-        for (const fs::directory_entry& entry : fs::directory_iterator(applications()))
-            fs::remove(entry.path());
+        for (const fs::path& folder : {applications(), systemApplications()}) {
+            fs::create_directories(folder);
+            for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+                fs::remove_all(entry.path());
+        }
         installBrowser(defaultExec());
         // Nothing is opened until the desktop is known to be ours.
         ASSERT_EQ(entryOnceSettled(entryFile().string()), entryFile().string());
@@ -96,6 +100,8 @@ protected:
     static std::string browser() { return bin() + "/web browser"; }
     static std::string defaultExec() { return '"' + browser() + "\" --new-window %u"; }
     static fs::path applications() { return desktop().applications(); }
+    // A folder of the system's entries that no index lists.
+    static fs::path systemApplications() { return desktop().root() / "system-data/applications"; }
     static fs::path entryFile() { return applications() / "skyvarna-test-browser.desktop"; }
     static fs::path editorFile() { return applications() / "skyvarna-html-editor.desktop"; }
     static fs::path mimeapps() { return desktop().root() / "config/mimeapps.list"; }
@@ -124,41 +130,66 @@ TEST_F(DesktopBrowser, OpensTheAddressWithTheDefaultEntrysCommandLine)
     const std::vector<Arguments> expected = {
         {browser(), "--new-window", "http://www.example.org/a b"}};
     EXPECT_EQ(argumentsOf(desktop().runsOnceThereAre(1)), expected);
+    // The browser lives on its own: no child of ours is left to reap.
+    EXPECT_TRUE(hasNoChildProcess());
 }
 
-// A user who opens HTML files in an editor still gets web links in the browser; the
-// HTML files' choice counts only where no entry takes web links.
+// A user who opens HTML files in an editor still gets web links in the browser, and the
+// message where that browser has gone; the HTML files' choice counts only where it
+// takes web links too, or where nothing is chosen for them.
 TEST_F(DesktopBrowser, TakesTheBrowserForWebLinksBeforeTheChoiceForHtmlFiles)
 {
+    const fs::path unlisted = systemApplications() / "skyvarna-unlisted-browser.desktop";
     struct Case
     {
         const char* shape;
-        const char* browserTypes; // none: no browser installed
+        std::string browserExec;  // none: no browser installed
+        const char* browserTypes; // the browser's MimeType
         const char* defaults;     // the lines of [Default Applications]
-        fs::path entry;
+        fs::path entry;           // none: no browser
+        std::string editorTypes = "text/html;";
     };
     const Case cases[] = {
-        {"https chosen", kWebLinkTypes,
+        {"https chosen", "skyvarna-test-browser %u", kWebLinkTypes,
          "text/html=skyvarna-html-editor.desktop\n"
          "x-scheme-handler/https=skyvarna-test-browser.desktop\n",
          entryFile()},
-        {"only http chosen", "x-scheme-handler/http;",
+        {"only http chosen", "skyvarna-test-browser %u", "x-scheme-handler/http;",
          "text/html=skyvarna-html-editor.desktop\n"
          "x-scheme-handler/http=skyvarna-test-browser.desktop\n",
          entryFile()},
-        {"nothing chosen", kWebLinkTypes, "", entryFile()},
-        {"no browser", nullptr, "text/html=skyvarna-html-editor.desktop\n", editorFile()},
+        {"nothing chosen", "skyvarna-test-browser %u", kWebLinkTypes, "", entryFile()},
+        {"https chosen, its program missing", "skyvarna-no-such-browser %u", kWebLinkTypes,
+         "text/html=skyvarna-html-editor.desktop\n"
+         "x-scheme-handler/https=skyvarna-test-browser.desktop\n",
+         ""},
+        {"http chosen, its entry gone", "", "",
+         "text/html=skyvarna-html-editor.desktop\n"
+         "x-scheme-handler/http=skyvarna-uninstalled.desktop\n",
+         ""},
+        {"the HTML files' choice takes web links, unlisted", "", "",
+         "text/html=skyvarna-unlisted-browser.desktop\n"
+         "x-scheme-handler/https=skyvarna-uninstalled.desktop\n",
+         unlisted},
+        {"no browser at all", "", "", "text/html=skyvarna-html-editor.desktop\n", editorFile()},
+        {"no choice at all", "", "", "", editorFile()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shape);
         fs::remove(entryFile());
-        if (c.browserTypes)
-            writeFile(entryFile(), entryText("skyvarna-test-browser %u", c.browserTypes));
+        if (!c.browserExec.empty())
+            writeFile(entryFile(), entryText(c.browserExec, c.browserTypes));
         writeFile(editorFile(), entryText("skyvarna-html-editor %f"));
+        writeFile(unlisted,
+                  entryText("skyvarna-test-browser %u", "text/html;" + std::string(kWebLinkTypes)));
         writeFile(mimeapps(), std::string("[Default Applications]\n") + c.defaults);
         ASSERT_TRUE(desktop().indexEntries());
         EXPECT_EQ(entryOnceSettled(c.entry.string()), c.entry.string());
+        if (c.entry.empty()) {
+            EXPECT_EQ(OpenInBrowser("http://www.example.org/"), LinkOutcome::NoBrowser);
+        }
     }
+    EXPECT_TRUE(desktop().runsOnceThereAre(0).empty());
 }
 
 TEST_F(DesktopBrowser, WithoutAnyBrowserNothingStartsAndNothingIsWritten)
@@ -198,81 +229,57 @@ TEST_F(DesktopBrowser, AnEntryWithAQuoteInItsFileNameOpensLikeAnyOther)
     EXPECT_EQ(desktop().runsOnceThereAre(1).size(), 1u);
 }
 
-// Each entry is started on an address of its own; those that cannot start must not.
-// Backslashes are written as they stand in the file, whose own escapes come first.
-TEST_F(DesktopBrowser, StartsTheCommandLineTheEntrysExecLineMakes)
+// The entries of browsers as Debian's packages install them (tests/platform/entries),
+// with the recording program in place of each browser: the address reaches every one,
+// also those whose entries ask for files, the text-mode one in a terminal. Each is
+// started on an address of its own; those that cannot start must not.
+TEST_F(DesktopBrowser, StartsTheBrowsersEntriesWithTheAddress)
 {
     const fs::path entries = desktop().root() / "entries";
     fs::create_directories(entries);
-    writeFile(desktop().root() / "not a program", "#!/bin/sh\n");
-    const fs::path broken = desktop().root() / "broken interpreter";
-    writeFile(broken, "#!/skyvarna/no/such/interpreter\n");
-    fs::permissions(broken, fs::perms::owner_all);
     const std::string test = "skyvarna-test-browser";
     // Stands for each case's own address.
     constexpr std::string_view kAddress = "<address>";
     struct Case
     {
-        const char* shape;
-        std::string text;
+        const char* entry;   // the file in tests/platform/entries, or the shape of an Exec line
+        std::string exec;    // for a line of the test's own
         Arguments arguments; // none when nothing may start
     };
     const Case cases[] = {
-        {"quoted path with blanks and an option",
-         entryText('"' + browser() + "\" --new-window %u"),
-         {browser(), "--new-window", "<address>"}},
-        {"flatpak",
-         entryText("flatpak run --branch=stable --arch=x86_64 --command=firefox "
-                   "--file-forwarding org.mozilla.firefox @@u %u @@"),
-         {"flatpak", "run", "--branch=stable", "--arch=x86_64", "--command=firefox",
+        {"firefox-esr.desktop", "", {bin() + "/firefox-esr", "<address>"}},
+        {"chromium.desktop", "", {bin() + "/chromium", "<address>"}},
+        {"org.gnome.Epiphany.desktop", "", {"epiphany", "<address>"}},
+        {"exported-by-flatpak.desktop",
+         "",
+         {bin() + "/flatpak", "run", "--branch=stable", "--arch=x86_64", "--command=firefox",
           "--file-forwarding", "org.mozilla.firefox", "@@u", "<address>", "@@"}},
-        {"a wrapper that sets a variable",
-         entryText("env MOZ_ENABLE_WAYLAND=1 skyvarna-test-browser %u"),
-         {"skyvarna-test-browser", "<address>"}},
-        {"an option before a list of addresses",
-         entryText("skyvarna-test-browser --incognito %U"),
-         {test, "--incognito", "<address>"}},
-        {"a file", entryText("skyvarna-test-browser %f"), {test, "<address>"}},
-        {"a list of files", entryText("skyvarna-test-browser %F --x"), {test, "<address>", "--x"}},
-        {"no field code",
-         entryText("skyvarna-test-browser --new-tab"),
-         {test, "--new-tab", "<address>"}},
-        {"the other field codes",
-         entryText("skyvarna-test-browser --url=%u --class %c %i %k 100%% %d%D%n%N%v%m %u"),
-         {test, "--url=<address>", "--class", "Test Browser", "--icon", "web-browser",
-          (entries / "the other field codes.desktop").string(), "100%"}},
-        {"escapes in quotes",
-         entryText('"' + browser() + R"(" "a \\"b\\" \\\\ \\$HOME \\`x\\` %u" %u)"),
-         {browser(), R"(a "b" \ $HOME `x` '<address>')"}},
-        {"a program that is not there", entryText("skyvarna-no-such-browser %u"), {}},
+        {"dillo.desktop", "", {"dillo", "<address>"}},
+        {"links2.desktop", "", {"xlinks2", "<address>"}},
+        {"text-mode-browser.desktop",
+         "",
+         {bin() + "/gnome-terminal", "--", test, "-accept_all_cookies", "<address>"}},
+        {"launcher-script.desktop",
+         "",
+         {test, "--profile", std::string(std::getenv("HOME")) + "/.web profile", "<address>"}},
+        {"a program that is not there", "skyvarna-no-such-browser %u", {}},
         {"a path that is not there",
-         entryText('"' + (desktop().root() / "gone" / "browser").string() + "\" %u"),
+         '"' + (desktop().root() / "gone" / "browser").string() + "\" %u",
          {}},
-        {"a file that is not a program",
-         entryText('"' + (desktop().root() / "not a program").string() + "\" %u"),
-         {}},
-        {"an unclosed quote", entryText('"' + browser() + " %u"), {}},
-        {"an unknown field code", entryText("skyvarna-test-browser %x"), {test, "<address>"}},
-        {"a launcher script in single quotes",
-         entryText("sh -c 'exec skyvarna-test-browser --new-tab \"$1\"' sh %u"),
-         {test, "--new-tab", "<address>"}},
-        {"a text-mode browser, in a terminal",
-         entryText("skyvarna-test-browser %u") + "Terminal=true\n",
-         {bin() + "/gnome-terminal", "--", test, "<address>"}},
-        {"a program whose interpreter is not there",
-         entryText('"' + broken.string() + "\" %u"),
-         {}},
-        {"the address as the program", entryText("%u"), {}},
-        {"no Exec line", "[Desktop Entry]\nType=Application\nName=Test Browser\n", {}},
-        {"no desktop entry", "skyvarna-test-browser %u\n", {}},
+        {"an unclosed quote", '"' + browser() + " %u", {}},
     };
     std::vector<Arguments> expected;
     for (std::size_t number = 0; number < std::size(cases); ++number) {
         const Case& c = cases[number];
-        SCOPED_TRACE(c.shape);
-        const fs::path entry = entries / (std::string(c.shape) + ".desktop");
-        writeFile(entry, c.text);
-        const std::string address = "http://www.example.org/" + std::to_string(number);
+        SCOPED_TRACE(c.entry);
+        const fs::path entry =
+            entries / (c.exec.empty() ? std::string(c.entry) : std::string(c.entry) + ".desktop");
+        writeFile(entry, c.exec.empty()
+                             ? installed(readFile(fs::path(SKYVARNA_BROWSER_ENTRIES) / c.entry),
+                                         desktop().binFolder())
+                             : entryText(c.exec));
+        const std::string address =
+            "http://www.example.org/" + std::to_string(number) + "/it's \"q\" $HOME a b";
         EXPECT_EQ(startDesktopEntry(entry.string(), address),
                   c.arguments.empty() ? LinkOutcome::BrowserFailed : LinkOutcome::Opened);
         if (c.arguments.empty())
@@ -309,7 +316,7 @@ TEST_F(DesktopBrowser, RunsTheBrowserInTheEntrysFolder)
     for (std::size_t number = 0; number < std::size(cases); ++number) {
         const Case& c = cases[number];
         const fs::path entry = entries / (std::string(c.shape) + ".desktop");
-        writeFile(entry, entryText("skyvarna-test-browser") +
+        writeFile(entry, entryText("skyvarna-test-browser %u") +
                              (c.path.empty() ? "" : "Path=" + c.path + "\n"));
         const std::string address = "http://www.example.org/" + std::to_string(number);
         EXPECT_EQ(startDesktopEntry(entry.string(), address),
@@ -322,75 +329,6 @@ TEST_F(DesktopBrowser, RunsTheBrowserInTheEntrysFolder)
         runs.emplace_back(run.arguments.back(), run.folder);
     std::sort(runs.begin(), runs.end());
     EXPECT_EQ(runs, expected);
-}
-
-TEST_F(DesktopBrowser, StartedProgramRunsOnItsOwn)
-{
-    desktop().holdRuns();
-    EXPECT_EQ(startDesktopEntry(entryFile().string(), "http://www.example.org"),
-              LinkOutcome::Opened);
-    // Back before the program ends, with no child kept and none left to reap.
-    EXPECT_TRUE(hasNoChildProcess());
-    ASSERT_EQ(desktop().runsOnceThereAre(1).size(), 1u);
-
-    // Still held, so still running: in a session of its own, out of reach of a hangup
-    // at our terminal.
-    const fs::path end = desktop().endsOfRuns().at(0);
-    const pid_t program = std::stoi(end.stem().string());
-    const pid_t session = getsid(program);
-    EXPECT_GT(session, 0);
-    EXPECT_NE(session, getsid(0));
-
-    desktop().releaseRuns();
-    for (auto until = std::chrono::steady_clock::now() + kPatience;
-         !fs::exists(end) && std::chrono::steady_clock::now() < until;)
-        std::this_thread::sleep_for(kPollEvery);
-    EXPECT_EQ(readFile(end), "released\n");
-}
-
-// The exec's own failure comes back from the child; the program is not waited for.
-TEST_F(DesktopBrowser, TellsWhetherTheProgramStarted)
-{
-    struct Case
-    {
-        const char* shape;
-        std::string program;
-        std::string folder;
-        bool starts;
-    };
-    const Case cases[] = {
-        {"a program", browser(), "", true},
-        {"a program in a folder", browser(), desktop().root().string(), true},
-        {"no such program", (desktop().root() / "gone").string(), "", false},
-        {"a folder for a program", desktop().root().string(), "", false},
-        {"no such folder to run in", browser(), (desktop().root() / "gone").string(), false},
-    };
-    std::size_t started = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.shape);
-        EXPECT_EQ(startDetached(c.program, {"web browser", "http://www.example.org"}, c.folder),
-                  c.starts);
-        started += c.starts ? 1 : 0;
-        EXPECT_TRUE(hasNoChildProcess());
-    }
-    EXPECT_EQ(desktop().runsOnceThereAre(started).size(), started);
-}
-
-TEST_F(DesktopBrowser, AnEmptyProgramPathStartsNothing)
-{
-    // The count sees a start.
-    const int before = forksMade();
-    EXPECT_TRUE(startDetached(browser(), {browser(), "http://www.example.org"}));
-    ASSERT_EQ(forksMade(), before + 1);
-
-    // No process is made at all, not even one that fails at once.
-    EXPECT_EQ(startDesktopEntry("", "http://www.example.org"), LinkOutcome::BrowserFailed);
-    EXPECT_FALSE(startDetached("", {"web browser", "http://www.example.org"}));
-    EXPECT_FALSE(startDetached(browser(), {}));
-    EXPECT_EQ(forksMade(), before + 1);
-    EXPECT_TRUE(hasNoChildProcess());
-    // The one start ends here, so that it records nothing into another test.
-    EXPECT_EQ(desktop().runsOnceThereAre(1).size(), 1u);
 }
 
 } // namespace

@@ -1,33 +1,36 @@
-// Stands in for a browser on Windows: writes its own file name, a line break and the
-// parameter text it was started with (its command line without the program) to the
-// file that SKYVARNA_BROWSER_RECORD names, so that copies under other names tell which
-// of them ran. The text is renamed into place, so that a reader never sees half of it.
-#include <algorithm>
+// Stands in for a browser on Windows: writes the full path it was started from and its
+// arguments as the C runtime splits its command line (CommandLineToArgvW), one a line,
+// in UTF-8, to the file that SKYVARNA_BROWSER_RECORD names; so copies in other folders
+// tell which of them ran, and with what. The text is renamed into place, so that a
+// reader never sees half of it.
+#include "tests/platform/Utf8.h"
+
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <windows.h>
+// The shell's declarations need the Windows types above.
+#include <shellapi.h>
+
+using skyvarna::testing::utf8;
 
 int main()
 {
-    const char* record = std::getenv("SKYVARNA_BROWSER_RECORD");
-    if (!record)
+    wchar_t record[MAX_PATH];
+    if (GetEnvironmentVariableW(L"SKYVARNA_BROWSER_RECORD", record, MAX_PATH) == 0)
         return 2;
-    const std::string commandLine = GetCommandLineA();
-    // The program comes first, quoted or up to the first blank.
-    std::size_t at = commandLine[0] == '"' ? commandLine.find('"', 1) : commandLine.find(' ');
-    at = at == std::string::npos ? commandLine.size() : at + 1;
-    at = std::min(commandLine.find_first_not_of(' ', at), commandLine.size());
-    const std::string parameter = commandLine.substr(at);
-    char path[MAX_PATH];
-    const std::string program(path, GetModuleFileNameA(nullptr, path, MAX_PATH));
-    const std::string text = program.substr(program.rfind('\\') + 1) + '\n' + parameter;
+    wchar_t path[MAX_PATH];
+    std::string text = utf8(std::wstring(path, GetModuleFileNameW(nullptr, path, MAX_PATH)));
+    int count = 0;
+    wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+    for (int i = 1; arguments && i < count; ++i)
+        text += '\n' + utf8(arguments[i]);
+    LocalFree(arguments);
 
-    const std::string draft = std::string(record) + ".draft";
-    std::FILE* out = std::fopen(draft.c_str(), "wb");
+    const std::wstring draft = std::wstring(record) + L".draft";
+    std::FILE* out = _wfopen(draft.c_str(), L"wb");
     if (!out)
         return 3;
     std::fwrite(text.data(), 1, text.size(), out);
     std::fclose(out);
-    return MoveFileExA(draft.c_str(), record, MOVEFILE_REPLACE_EXISTING) ? 0 : 4;
+    return MoveFileExW(draft.c_str(), record, MOVEFILE_REPLACE_EXISTING) ? 0 : 4;
 }

@@ -2,7 +2,6 @@
 #include "tests/platform/RecordingDesktop.h"
 
 #include "platform/DesktopBrowser.h"
-#include "tests/platform/Patience.h"
 
 #include <algorithm>
 #include <chrono>
@@ -19,15 +18,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr auto kPatience = std::chrono::seconds(10);
+constexpr auto kPollEvery = std::chrono::milliseconds(20);
+
 Run runOf(const std::string& record)
 {
     Run run;
     std::istringstream in(record);
     std::string line;
-    std::getline(in, line);
-    std::istringstream descriptors(line.substr(line.find(' ') + 1));
-    for (int descriptor; descriptors >> descriptor;)
-        run.descriptors.push_back(descriptor);
     std::getline(in, line);
     run.folder = line.substr(line.find(' ') + 1);
     while (std::getline(in, line))
@@ -73,8 +71,9 @@ RecordingDesktop::RecordingDesktop()
     setenv("XDG_CONFIG_DIRS", (root_ / "system-config").c_str(), 1);
     setenv("SKYVARNA_RECORD_DIR", (root_ / "runs").c_str(), 1);
     setenv("PATH", (binFolder().string() + ":" + std::getenv("PATH")).c_str(), 1);
-    for (const char* name : {"web browser", "skyvarna-test-browser", "skyvarna-html-editor",
-                             "flatpak", "gnome-terminal"})
+    for (const char* name :
+         {"web browser", "skyvarna-test-browser", "skyvarna-html-editor", "gnome-terminal",
+          "chromium", "dillo", "epiphany", "firefox-esr", "flatpak", "xlinks2"})
         fs::create_symlink(SKYVARNA_RECORDING_BROWSER, binFolder() / name);
 }
 
@@ -108,16 +107,6 @@ void RecordingDesktop::clearRuns() const
     fs::create_directories(root_ / "runs");
 }
 
-void RecordingDesktop::holdRuns() const
-{
-    writeFile(root_ / "runs" / "hold", "");
-}
-
-void RecordingDesktop::releaseRuns() const
-{
-    fs::remove(root_ / "runs" / "hold");
-}
-
 std::vector<Run> RecordingDesktop::runsOnceThereAre(std::size_t count) const
 {
     std::vector<Run> runs;
@@ -131,16 +120,6 @@ std::vector<Run> RecordingDesktop::runsOnceThereAre(std::size_t count) const
             return runs;
         std::this_thread::sleep_for(kPollEvery);
     }
-}
-
-std::vector<fs::path> RecordingDesktop::endsOfRuns() const
-{
-    std::vector<fs::path> ends;
-    for (const fs::directory_entry& entry : fs::directory_iterator(root_ / "runs")) {
-        if (entry.path().extension() == ".run")
-            ends.push_back(fs::path(entry.path()).replace_extension(".end"));
-    }
-    return ends;
 }
 
 } // namespace skyvarna::testing

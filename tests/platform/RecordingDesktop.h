@@ -13,9 +13,8 @@ using Arguments = std::vector<std::string>;
 
 struct Run
 {
-    std::vector<int> descriptors; ///< every descriptor the program held when it started
-    std::string folder;           ///< the folder it ran in
-    Arguments arguments;          ///< argv[0] included
+    std::string folder;  ///< the folder it ran in
+    Arguments arguments; ///< argv[0] included
 
     bool operator==(const Run&) const = default;
 };
@@ -33,8 +32,9 @@ public:
 
     std::filesystem::path root() const { return root_; }
     /// Holds the recording program as "web browser", "skyvarna-test-browser",
-    /// "skyvarna-html-editor", "flatpak" and "gnome-terminal" (the first terminal the desktop looks
-    /// for); it comes first in PATH.
+    /// "skyvarna-html-editor", "gnome-terminal" (the first terminal GLib looks for) and
+    /// each program the browsers' entries of tests/platform/entries name; it comes first
+    /// in PATH.
     std::filesystem::path binFolder() const { return root_ / "bin dir"; }
 
     /// The folder of the desktop's own entries.
@@ -48,14 +48,10 @@ public:
 
     /// Forgets the runs so far; a program started before may still record one.
     void clearRuns() const;
-    /// Recorded runs stay running until released (never for long).
-    void holdRuns() const;
-    void releaseRuns() const;
 
     /// The runs recorded since the last clearing, once there are at least `count` of them
-    /// (or time is up), each with the file that tells how it ended.
+    /// (or time is up).
     std::vector<Run> runsOnceThereAre(std::size_t count) const;
-    std::vector<std::filesystem::path> endsOfRuns() const;
 
 private:
     RecordingDesktop();

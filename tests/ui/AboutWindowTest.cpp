@@ -84,7 +84,7 @@ TEST_F(AboutWindowTest, OnlyTheOkButtonClosesFromTheKeyboard)
         {"okButton", Qt::Key_Return, true},       {"okButton", Qt::Key_Enter, true},
         {"okButton", Qt::Key_Space, true},        {"dictionaryNote", Qt::Key_Return, false},
         {"dictionaryNote", Qt::Key_Space, false}, {"infoPanel", Qt::Key_Return, false},
-        {"picturePanel", Qt::Key_Space, false},
+        {"picturePanel", Qt::Key_Space, false},   {"websiteButton", Qt::Key_Escape, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.focused << " key " << Qt::Key(c.key));
@@ -115,17 +115,18 @@ TEST_F(AboutWindowTest, AltF4EndsTheShowing)
         showModalAnd([&] { QTest::keyClick(form.windowHandle(), Qt::Key_F4, Qt::AltModifier); }));
 }
 
-TEST_F(AboutWindowTest, TabMovesBetweenTheOkButtonAndTheMemoOnly)
+// The website button too, so that it can be used without a mouse.
+TEST_F(AboutWindowTest, TabMovesBetweenTheOkButtonTheMemoAndTheWebsiteButton)
 {
     showModalAnd([&] {
         ASSERT_NE(form.focusWidget(), nullptr);
         EXPECT_EQ(form.focusWidget()->objectName(), QStringLiteral("okButton"));
-        const char* forward[] = {"dictionaryNote", "okButton", "dictionaryNote"};
+        const char* forward[] = {"dictionaryNote", "websiteButton", "okButton", "dictionaryNote"};
         for (const char* next : forward) {
             press(Qt::Key_Tab);
             EXPECT_EQ(form.focusWidget()->objectName(), QString::fromLatin1(next));
         }
-        const char* backward[] = {"okButton", "dictionaryNote"};
+        const char* backward[] = {"okButton", "websiteButton", "dictionaryNote"};
         for (const char* previous : backward) {
             press(Qt::Key_Backtab, Qt::ShiftModifier);
             EXPECT_EQ(form.focusWidget()->objectName(), QString::fromLatin1(previous));

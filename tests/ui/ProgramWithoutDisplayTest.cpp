@@ -1,9 +1,12 @@
-// The real program started where no display can be reached: one line that says so and
-// exit status 1, not Qt's abort; a platform that needs no display still runs it.
+// The real program started where no display can be reached, none named or the one named
+// not answering: one line that says so and exit status 1, not Qt's abort.
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -12,23 +15,41 @@ struct StartCase
     const char* what;
     QStringList arguments;
     const char* platform; // QT_QPA_PLATFORM, or nullptr for Qt's own choice
-    const char* line;     // all the program writes on its error stream
+    std::vector<std::pair<const char*, const char*>> displays; // the variables that name them
+    std::string line; // all the program writes on its error stream
 };
 
 TEST(ProgramWithoutDisplayTest, SaysSoInOneLineAndEndsWithOne)
 {
+    const QTemporaryDir runtime; // holds no Wayland socket
+    const std::string missingSocket = runtime.path().toStdString() + "/wayland-missing";
     const StartCase cases[] = {
         {"Qt's own choice",
          {},
          nullptr,
+         {},
          "skyvarna: no graphical display found (DISPLAY and WAYLAND_DISPLAY are unset)\n"},
-        {"X11 asked for", {}, "xcb", "skyvarna: no graphical display found (DISPLAY is unset)\n"},
+        {"X11 asked for",
+         {},
+         "xcb",
+         {},
+         "skyvarna: no graphical display found (DISPLAY is unset)\n"},
         {"Wayland asked for",
          {QStringLiteral("-platform"), QStringLiteral("wayland")},
          "offscreen",
+         {},
          "skyvarna: no graphical display found (WAYLAND_DISPLAY is unset)\n"},
+        {"an X display that does not answer",
+         {},
+         nullptr,
+         {{"DISPLAY", ":987"}},
+         "skyvarna: cannot open the display :987\n"},
+        {"a Wayland socket that is not there",
+         {},
+         "wayland",
+         {{"WAYLAND_DISPLAY", "wayland-missing"}},
+         "skyvarna: cannot open the display " + missingSocket + "\n"},
     };
-    const QTemporaryDir runtime; // holds no Wayland socket
     for (const StartCase& c : cases) {
         SCOPED_TRACE(c.what);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -38,6 +59,8 @@ TEST(ProgramWithoutDisplayTest, SaysSoInOneLineAndEndsWithOne)
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
         if (c.platform)
             environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLatin1(c.platform));
+        for (const auto& [name, value] : c.displays)
+            environment.insert(QString::fromLatin1(name), QString::fromLatin1(value));
         QProcess program;
         program.setProcessEnvironment(environment);
         program.start(QStringLiteral(SKYVARNA_PROGRAM), c.arguments);

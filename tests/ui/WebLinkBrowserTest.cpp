@@ -1,7 +1,8 @@
 // The windows' links through the real launcher to a browser of a desktop of the test's
 // own: the user's choice for web links is one recording program, the choice for HTML
-// files another. Every link opens the first, with its scheme; without any browser the
-// window says so.
+// files another. Every link opens the first, with its scheme, a text-mode one in a
+// terminal; without a browser, its program gone or nothing registered, the window says
+// so and the HTML files' editor is not started.
 #include "platform/OpenInBrowser.h"
 #include "tests/platform/RecordingDesktop.h"
 #include "tests/support/LookupFixture.h"
@@ -20,6 +21,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace skyvarna {
@@ -97,22 +99,62 @@ TEST_F(WebLinksInTheBrowser, EveryLinkOpensTheWebLinkChoiceWithItsScheme)
     EXPECT_EQ(runs, expected);
 }
 
-TEST_F(WebLinksInTheBrowser, WithoutABrowserTheWindowSaysSoAndGoesOn)
+// A text-mode browser's entry asks for a terminal, in which GLib starts it.
+TEST_F(WebLinksInTheBrowser, ATextModeBrowserOpensInATerminal)
 {
-    fs::remove_all(applications());
-    fs::create_directories(applications());
-    fs::remove(desktop().root() / "config/mimeapps.list");
-    ASSERT_EQ(desktop().webBrowserEntryOnceSettled(""), "");
+    writeFile(browserEntry(), "[Desktop Entry]\nType=Application\nName=Text Browser\n"
+                              "Exec=skyvarna-test-browser %u\nTerminal=true\n"
+                              "MimeType=x-scheme-handler/https;x-scheme-handler/http;\n");
     lookup.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&lookup));
     QTest::mouseClick(&child<QPushButton>(lookup, "airlinesButton"), Qt::LeftButton);
-    fixture::MessageBoxCatcher catcher;
-    catcher.arm();
     QTest::mouseClick(&child<QPushButton>(lookup, "gotoUrlButton"), Qt::LeftButton);
-    EXPECT_EQ(catcher.over, &lookup);
-    EXPECT_EQ(catcher.text, linkFailureText("http://www.airalps.at", LinkOutcome::NoBrowser));
-    EXPECT_TRUE(lookup.isVisible());
-    EXPECT_TRUE(desktop().runsOnceThereAre(0).empty());
+    const std::vector<testing::Run> runs = desktop().runsOnceThereAre(1);
+    ASSERT_EQ(runs.size(), 1u);
+    const Arguments expected = {(desktop().binFolder() / "gnome-terminal").string(), "--",
+                                "skyvarna-test-browser", "http://www.airalps.at"};
+    EXPECT_EQ(runs[0].arguments, expected);
+}
+
+// Where no browser is left for web links, the HTML files' editor is not one: the window
+// says that no browser opens the link.
+TEST_F(WebLinksInTheBrowser, WithoutABrowserTheWindowSaysSoAndGoesOn)
+{
+    struct Case
+    {
+        const char* shape;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"the chosen browser's program is gone, an HTML editor beside it",
+         [] {
+             writeFile(browserEntry(), "[Desktop Entry]\nType=Application\nName=Web Browser\n"
+                                       "Exec=skyvarna-uninstalled-browser %u\n"
+                                       "MimeType=x-scheme-handler/https;x-scheme-handler/http;\n");
+         }},
+        {"nothing registered",
+         [] {
+             fs::remove_all(applications());
+             fs::create_directories(applications());
+             fs::remove(desktop().root() / "config/mimeapps.list");
+         }},
+    };
+    lookup.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&lookup));
+    QTest::mouseClick(&child<QPushButton>(lookup, "airlinesButton"), Qt::LeftButton);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shape);
+        c.make();
+        ASSERT_TRUE(desktop().indexEntries());
+        ASSERT_EQ(desktop().webBrowserEntryOnceSettled(""), "");
+        fixture::MessageBoxCatcher catcher;
+        catcher.arm();
+        QTest::mouseClick(&child<QPushButton>(lookup, "gotoUrlButton"), Qt::LeftButton);
+        EXPECT_EQ(catcher.over, &lookup);
+        EXPECT_EQ(catcher.text, linkFailureText("http://www.airalps.at", LinkOutcome::NoBrowser));
+        EXPECT_TRUE(lookup.isVisible());
+        EXPECT_TRUE(desktop().runsOnceThereAre(0).empty());
+    }
 }
 
 } // namespace

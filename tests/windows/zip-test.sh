@@ -30,11 +30,12 @@ esac
 keys "$window" shift+Tab shift+Tab shift+Tab space
 expect_clean_exit
 
-# Two stand-in browsers record the address they are given: the user's choice for https
-# links, and the one registered for HTML files, which web links pass by. In the airline
-# list, "Goto URL" (the fifth Tab stop: "Air Companies" is off) opens the selected
-# airline's site, with its scheme. The started browser takes the activation from the
-# window; a click on "Exit" ends the program.
+# Two stand-in browsers record where they were started from and their arguments: the
+# user's choice for https links, and the one registered for HTML files, which web links
+# pass by. In the airline list, "Goto URL" (the fifth Tab stop: "Air Companies" is off)
+# opens the selected airline's site, with its scheme, through the chosen command whole,
+# its own switches kept. The started browser takes the activation from the window; a
+# click on "Exit" ends the program.
 record=$scratch/opened.txt
 cp "$browser" "$scratch/html-browser.exe"
 wine reg add 'HKCR\SkyvarnaTest.WebLink\shell\open\command' /ve /f \
@@ -55,9 +56,10 @@ for _ in $(seq 100); do
 done
 [ -f "$record" ] || fail "\"Goto URL\" started no browser"
 opened_by=$(head -n 1 "$record")
-[ "$opened_by" = "$(basename "$browser")" ] || fail "the link went to $opened_by"
-sed -n 2p "$record" | grep -q '^http://www\.lufthansagroup\.com' ||
-    fail "the browser was given \"$(sed -n 2p "$record")\""
+[ "$opened_by" = "$(winepath -w "$browser")" ] || fail "the link went to $opened_by"
+[ "$(sed -n 2,3p "$record" | tr '\n' ' ')" = "-osint -url " ] &&
+    sed -n 4p "$record" | grep -q '^http://www\.lufthansagroup\.com' ||
+    fail "the browser was given \"$(tail -n +2 "$record" | tr '\n' ' ')\""
 click_exit "$window"
 expect_clean_exit
 echo "zip: the window searched, opened the browser and ended with code 0"

@@ -4,6 +4,7 @@
 #include "core/Windows1251.h"
 #include "ui/controls/RowDelegate.h"
 
+#include <QAccessible>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -159,6 +160,28 @@ void ResultListView::keyPressEvent(QKeyEvent* event)
         return;
     }
     typeText(event->text(), lastKeyAt_);
+}
+
+void ResultListView::focusInEvent(QFocusEvent* event)
+{
+    QListView::focusInEvent(event);
+    // Qt tells a reader that the list has the focus after this handler, and the reader
+    // then says the list alone: the row follows once Qt is done with the focus change.
+    QMetaObject::invokeMethod(this, &ResultListView::presentCurrentRow, Qt::QueuedConnection);
+}
+
+void ResultListView::presentCurrentRow()
+{
+    if (!hasFocus() || selected_ < 0 || !QAccessible::isActive())
+        return;
+    // Qt tells a reader of the current row also while the search box has the focus, as
+    // the answer to each letter; a reader does not repeat a row it is on already. Its
+    // rows told afresh, the reader reads the row as one it comes to.
+    QAccessibleTableModelChangeEvent rowsAfresh(this, QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessible::updateAccessibility(&rowsAfresh);
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(selected_);
+    QAccessible::updateAccessibility(&event);
 }
 
 void ResultListView::inputMethodEvent(QInputMethodEvent* event)

@@ -1,6 +1,7 @@
 // The result list on screen: a list view over a table's rows with the selection and
 // scrolling the lookup logic relies on. Only the user's own selections raise
-// selectedByUser; selectRow and setTopRow never do.
+// selectedByUser; selectRow and setTopRow never do. A screen reader hears the current
+// row whenever the list takes the focus.
 #pragma once
 
 #include "core/ResultList.h"
@@ -47,6 +48,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -64,6 +66,8 @@ private:
     /// Each character goes through the type-ahead, as if typed one by one `at`.
     void typeText(const QString& text, TypeAhead::Time at);
     void typeByte(char byte, TypeAhead::Time at);
+    /// Tells a screen reader that the focus is on the current row.
+    void presentCurrentRow();
 
     TableRowsModel model_;
     RowDelegate* const delegate_;

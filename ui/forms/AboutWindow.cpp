@@ -60,11 +60,14 @@ AboutWindow::AboutWindow(OpenAddress open, QWidget* parent)
     websiteButton->setText(QStringLiteral("Visit our website ") +
                            fromView(withoutScheme(PublisherURL)));
     websiteButton->setFont(controlFont());
-    websiteButton->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it, so that it can be used without a mouse; a click leaves the focus
+    // where it was.
+    websiteButton->setFocusPolicy(Qt::TabFocus);
     websiteButton->setGeometry(8, 224, 310, 33);
     connect(websiteButton, &QToolButton::clicked, this, guarded([this] { openWebsite(); }));
 
-    addLabel(this, "offerLabel", QStringLiteral("Предлагаем вашему вниманию:"), 72, 104);
+    QLabel* const offerLabel =
+        addLabel(this, "offerLabel", QStringLiteral("Предлагаем вашему вниманию:"), 72, 104);
 
     okButton = new PushButton(QStringLiteral("Ok"), this);
     okButton->setObjectName(QStringLiteral("okButton"));
@@ -77,11 +80,15 @@ AboutWindow::AboutWindow(OpenAddress open, QWidget* parent)
     QWidget* const picturePanel = createPicturePanel();
     createDictionaryNote();
     nameAboutWindowControls(*this);
+    // The heading belongs to the advertisement below it: a reader tells it with the memo,
+    // not among the window's loose labels.
+    offerLabel->setBuddy(dictionaryNote);
 
-    // Only the button and the memo take the focus by Tab; the first showing starts on the
-    // button. Its arrow keys walk the window's controls in tab order, the panels included,
-    // which hold the focus unseen.
+    // The button, the memo and the website button take the focus by Tab; the first
+    // showing starts on the button. Its arrow keys walk the window's controls in tab
+    // order, the panels included, which hold the focus unseen.
     setTabOrder(okButton, dictionaryNote);
+    setTabOrder(dictionaryNote, websiteButton);
     okButton->setFocus();
     auto* navigation =
         new ArrowKeyNavigation({okButton, infoPanel, picturePanel, dictionaryNote}, this);
@@ -99,12 +106,24 @@ QWidget* AboutWindow::createInfoPanel()
     infoPanel->setMidLineWidth(0);
     infoPanel->setGeometry(8, 8, 310, 89);
     // The blanks line the values up in Tahoma.
-    addLabel(infoPanel, "programLabel", QStringLiteral("Program:          Skyvarna A-Z (c) 2003"),
-             8, 7);
-    addLabel(infoPanel, "developerLabel", QStringLiteral("Developer:        Tolvane Solutions"), 8,
-             26);
-    addLabel(infoPanel, "statusLabel", QStringLiteral("Status:             Freeware"), 8, 45);
-    addLabel(infoPanel, "versionLabel", QStringLiteral("Version:            1.01"), 8, 64);
+    QLabel* const lines[] = {
+        addLabel(infoPanel, "programLabel",
+                 QStringLiteral("Program:          Skyvarna A-Z (c) 2003"), 8, 7),
+        addLabel(infoPanel, "developerLabel", QStringLiteral("Developer:        Tolvane Solutions"),
+                 8, 26),
+        addLabel(infoPanel, "statusLabel", QStringLiteral("Status:             Freeware"), 8, 45),
+        addLabel(infoPanel, "versionLabel", QStringLiteral("Version:            1.01"), 8, 64),
+    };
+    // A reader reads a window's loose labels only when they have three words or more,
+    // which leaves out the status and the version: the window's description holds all
+    // four lines instead. The labels belong to the panel, which the arrow keys stop on,
+    // and are read with it.
+    QStringList texts;
+    for (QLabel* line : lines) {
+        texts << line->text();
+        line->setBuddy(infoPanel);
+    }
+    setAccessibleDescription(aboutDescription(texts));
     return infoPanel;
 }
 
@@ -171,9 +190,15 @@ void AboutWindow::showEvent(QShowEvent* event)
 
 void AboutWindow::keyPressEvent(QKeyEvent* event)
 {
-    // No button cancels this window. Enter reaches the focused button, which clicks itself.
+    // No button cancels this window. Enter reaches the focused push button, which clicks
+    // itself; the website button, a tool button, is clicked here.
     if (event->key() == Qt::Key_Escape) {
         event->accept();
+        return;
+    }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        focusWidget() == websiteButton) {
+        websiteButton->click();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -29,7 +29,6 @@ void nameLookupWindowControls(QWidget& window)
     // The banners' tooltips stay their descriptions.
     static constexpr AccessibleName names[] = {
         {"searchBox", "Search"},
-        {"resultList", "Result list"},
         {"detailLine", "Selected row"},
         {"bannerStrip", "Banners"},
         {"hullwayBanner", "Hullway banner"},
@@ -49,6 +48,26 @@ void nameAboutWindowControls(QWidget& window)
         {"dictionaryNote", "About the Seavox dictionary"},
     };
     nameControls(window, names);
+}
+
+QString resultListName(Mode mode)
+{
+    const std::string_view title = titleOf(mode);
+    return QString::fromLatin1(title.data(), static_cast<qsizetype>(title.size()));
+}
+
+QString aboutDescription(const QStringList& lines)
+{
+    QStringList sentences;
+    for (const QString& line : lines) {
+        QString sentence = line.simplified();
+        if (sentence.isEmpty())
+            continue;
+        if (!sentence.endsWith(QLatin1Char('.')))
+            sentence += QLatin1Char('.');
+        sentences << sentence;
+    }
+    return sentences.join(QLatin1Char(' '));
 }
 
 } // namespace skyvarna

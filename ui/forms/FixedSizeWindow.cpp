@@ -28,6 +28,7 @@ public:
 private:
     void stateChanged(Qt::WindowState state)
     {
+        redrawWhole();
         if (state != Qt::WindowMaximized)
             return;
         // Set on the window's handle: the widget learns of the state only later.
@@ -41,6 +42,21 @@ private:
         // new surface in the normal state, once Qt is done with the state's arrival.
         window_.setUpdatesEnabled(false);
         QMetaObject::invokeMethod(this, &FixedSizeKeeper::showAfresh, Qt::QueuedConnection);
+    }
+
+    // A change of state changes the frame that Qt draws around the window on Wayland (none
+    // in full screen), and with it the size of the buffers the window is drawn into. Qt
+    // then draws anew what it has marked for drawing, and the window's update marks the
+    // window but not the controls that fill their own background (the list, the banner
+    // strip): their parts of the new buffers stay as they were made, and a compositor
+    // that takes from a buffer only the parts said to have changed (mutter) shows
+    // nothing there. So every control is marked, the whole window is drawn afresh and
+    // said to have changed.
+    void redrawWhole()
+    {
+        window_.update();
+        for (QWidget* control : window_.findChildren<QWidget*>())
+            control->update();
     }
 
     void showAfresh()

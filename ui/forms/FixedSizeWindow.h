@@ -14,7 +14,8 @@ namespace skyvarna {
 /// must fill the whole maximized size from the next frame it draws, the window draws
 /// nothing until it is shown afresh in the normal state: a frame of its own size there
 /// would end the program (a protocol error). A full-screen state is left to the
-/// compositor, which shows a smaller window centred.
+/// compositor, which shows a smaller window centred. After every change of state the
+/// whole window, each control included, is drawn afresh.
 void keepFixedSize(QWidget& window);
 
 } // namespace skyvarna

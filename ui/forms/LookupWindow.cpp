@@ -12,6 +12,7 @@
 #include "ui/forms/ErrorBox.h"
 #include "ui/forms/FixedSizeWindow.h"
 #include "ui/forms/LinkFailureBox.h"
+#include "ui/forms/ScreenReaderFocus.h"
 #include "ui/input/ArrowKeyNavigation.h"
 #include "ui/input/CloseKey.h"
 #include "ui/looks/Fonts.h"
@@ -256,6 +257,28 @@ bool LookupWindow::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+void LookupWindow::windowShown()
+{
+    resultList->setAccessibleName(resultListName(Mode::ByCode));
+    modes_.windowShown();
+}
+
+void LookupWindow::switchMode(Mode mode)
+{
+    // Named first, so that a reader that reads the list during the switch has the name.
+    resultList->setAccessibleName(resultListName(mode));
+    if (mode == Mode::ByCode)
+        modes_.showByCode();
+    else if (mode == Mode::ByName)
+        modes_.showByName();
+    else
+        modes_.showAirlines();
+    // A reader that was on a row of the list before the switch would hear the new first
+    // row alone, and one on the list itself nothing; told of the list as new, it says the
+    // list's name, row and count.
+    presentAfreshAfterwards(*resultList);
+}
+
 void LookupWindow::searchBoxKeyPressed(int key)
 {
     if (key == Qt::Key_Up || key == Qt::Key_Down)
@@ -264,8 +287,12 @@ void LookupWindow::searchBoxKeyPressed(int key)
 
 void LookupWindow::resultListKeyPressed(int key)
 {
-    if (key == Qt::Key_Backspace)
+    if (key == Qt::Key_Backspace) {
         searchBox->setFocus(Qt::OtherFocusReason);
+        // The Backspace then takes the list back to its first row, which Qt tells a
+        // reader of after the search box.
+        presentFocusAfterwards(*searchBox);
+    }
 }
 
 void LookupWindow::showAbout()

@@ -61,16 +61,17 @@ private:
     void setTabOrders();
     void bindEvents();
 
-    void windowShown() { modes_.windowShown(); }
+    void windowShown();
     void searchTextChanged(std::string_view text) { search_.searchTextChanged(text); }
     void searchBoxKeyPressed(int key);
     void rowClicked() { search_.rowClicked(); }
     void rowDoubleClicked() { links_.rowDoubleClicked(); }
     void resultListKeyPressed(int key);
     void exitProgram() { close(); }
-    void showByCode() { modes_.showByCode(); }
-    void showByName() { modes_.showByName(); }
-    void showAirlines() { modes_.showAirlines(); }
+    void showByCode() { switchMode(Mode::ByCode); }
+    void showByName() { switchMode(Mode::ByName); }
+    void showAirlines() { switchMode(Mode::Airline); }
+    void switchMode(Mode mode);
     void openAirlineSite() { links_.openAirlineSite(); }
     void openHullway() { links_.openHullway(); }
     void openKeelnet() { links_.openKeelnet(); }
