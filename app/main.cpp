@@ -16,7 +16,7 @@
 int main(int argc, char** argv)
 {
     if (skyvarna::wantsCommandLine(argc, argv))
-        return skyvarna::runCommandLine(argc, argv);
+        return skyvarna::runCommandLine(argc, argv, "skyvarna");
     if (!skyvarna::displayFound(argc, argv))
         return 1;
     const bool byTheBus = skyvarna::startedByTheBus(argc, argv);

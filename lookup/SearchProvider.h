@@ -23,7 +23,7 @@ class SearchProvider : public QObject
 
 public:
     /// Where the service places this object on the bus.
-    static constexpr const char* kObjectPath = "/example/tolvane/Skyvarna/SearchProvider";
+    static constexpr const char* kObjectPath = SKYVARNA_OBJECT_PATH "/SearchProvider";
     /// The rows of each table that a search gives: the shell shows five results of a
     /// provider at most.
     static constexpr std::size_t kRowsEach = 3;
