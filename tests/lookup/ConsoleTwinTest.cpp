@@ -60,7 +60,8 @@ TEST(ConsoleTwinTest, NamesItselfInItsMessagesAndPrintsItsHelpToTheConsole)
 
     const testing::ProgramRun help = testing::runProgram({"--help"});
     EXPECT_EQ(help.status, 0);
-    for (const char* line : {"Usage: skyvarna-find [options]\r\n", "  --find <text> ", "  --limit <n> "})
+    for (const char* line :
+         {"Usage: skyvarna-find [options]\r\n", "  --find <text> ", "  --limit <n> "})
         EXPECT_TRUE(help.output.contains(line)) << line << "\n" << help.output.toStdString();
 }
 
