@@ -4,7 +4,7 @@
 # twice: in build/ and, built with AddressSanitizer and UndefinedBehaviorSanitizer, in
 # build-asan/. Each build is configured from its preset in CMakePresets.json, and every
 # preset treats compiler warnings as errors. `make fuzz` runs the fuzzers (clang) for
-# FUZZ_SECONDS each. `make package` makes the Debian package in build/. `make tables` regenerates data/ from the public sources in TABLE_SOURCES (see
+# FUZZ_SECONDS each. `make package` makes the Debian package in build-package/. `make tables` regenerates data/ from the public sources in TABLE_SOURCES (see
 # data/README.md). `make format` lays out the C++ sources as .clang-format says.
 
 BUILD := build
@@ -12,8 +12,12 @@ ASAN_BUILD := build-asan
 FUZZ_BUILD := build-fuzz
 FUZZ_SECONDS ?= 60
 JOBS := $(shell nproc)
+# The package tests build the program again, with as many compilers at once.
+export JOBS
 # desktop-file-utils and appstream check the installed desktop files; dpkg-dev gives
-# dpkg-shlibdeps, which works out the Debian package's Depends, and dpkg-parsechangelog;
+# dpkg-shlibdeps, which works out the Debian package's Depends, dpkg-parsechangelog and
+# dpkg-buildflags, whose flags the package is built with; devscripts' hardening-check
+# finds those flags' work in the packaged program;
 # lintian checks the Debian package as Debian checks its own; python3-debian parses its
 # copyright file, whose format lintian checks only in source packages. libfontconfig-dev:
 # the program reads the font configuration itself, ahead of Qt. python3 runs the
@@ -24,8 +28,9 @@ JOBS := $(shell nproc)
 # of different scales, and xdotool moves the windows between them from outside, as the X
 # server reports them. qt6ct and qt6-gtk-platformtheme are two of the desktop's platform
 # themes (KDE's is Qt's own), under which the menus and tooltips keep the window font.
-# qt6-base-private-dev: a window that the desktop maximizes against
-# its fixed size is shown afresh through Qt's platform window. clang-format checks that
+# qt6-base-private-dev: a window that the desktop maximizes against its fixed size is
+# shown afresh through Qt's platform window, Qt's private interface (so the package holds
+# to the Qt it was built against, packaging/CMakeLists.txt). clang-format checks that
 # the C++ sources keep the layout of .clang-format. libxcb1-dev and libwayland-dev: before
 # Qt starts, the program connects to the X11 or Wayland display through the client
 # library Qt's platform uses, so that a display that does not answer gets one line, not
@@ -34,7 +39,7 @@ JOBS := $(shell nproc)
 # headers.
 APT_PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev libglib2.0-dev libfontconfig-dev \
                 libgtest-dev libgmock-dev libbenchmark-dev fonts-wine \
-                desktop-file-utils appstream dpkg-dev python3 lintian python3-debian \
+                desktop-file-utils appstream dpkg-dev devscripts python3 lintian python3-debian \
                 qt6-wayland weston xvfb xauth x11-xserver-utils xdotool qt6ct qt6-gtk-platformtheme \
                 qt6-base-private-dev clang-format libxcb1-dev libwayland-dev libicu-dev
 # The search services' tests: dbus-run-session (dbus-bin, with dbus-daemon) gives each a
@@ -114,8 +119,13 @@ fuzz: deps fuzz-deps $(FUZZ_BUILD)/build.ninja
 	cmake --build $(FUZZ_BUILD) --parallel $(JOBS) --target fuzzers
 	fuzz/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
-package: build
-	cd $(BUILD) && cpack
+# The package is built in a folder of its own as Debian builds its packages
+# (packaging/build-deb.sh: dpkg-buildflags' hardening, no tests); the presets' builds
+# stay the developers'.
+PACKAGE_BUILD := build-package
+
+package: deps
+	JOBS=$(JOBS) packaging/build-deb.sh . $(PACKAGE_BUILD)
 
 # The generator and the facts check run with Debian's python3, which has Debian's
 # unidecode; with the same sources, `git diff data/` shows nothing afterwards.

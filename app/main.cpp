@@ -20,7 +20,7 @@
 int main(int argc, char** argv)
 {
     if (skyvarna::wantsCommandLine(argc, argv))
-        return skyvarna::runCommandLine(argc, argv);
+        return skyvarna::runCommandLine(argc, argv, "skyvarna");
     const bool byTheBus = skyvarna::startedByTheBus(argc, argv);
     if (const std::optional<std::string> missing = skyvarna::missingDisplay(argc, argv)) {
         if (byTheBus)

@@ -17,8 +17,8 @@
 
 namespace {
 
-const QString kBusName = QStringLiteral("example.tolvane.Skyvarna");
-const QString kPath = QStringLiteral("/example/tolvane/Skyvarna/SearchProvider");
+const QString kBusName = QStringLiteral(SKYVARNA_APP_ID);
+const QString kPath = QStringLiteral(SKYVARNA_OBJECT_PATH "/SearchProvider");
 const QString kInterface = QStringLiteral("org.gnome.Shell.SearchProvider2");
 
 QDBusMessage call(const QString& interface, const QString& method, const QVariantList& arguments)

@@ -27,7 +27,8 @@ struct TableChoice
 
 int badUsage(const QString& message)
 {
-    writeToTerminal(stderr, QStringLiteral("skyvarna: %1\nTry 'skyvarna --help'.\n").arg(message));
+    const QString command = QCoreApplication::applicationName();
+    writeToTerminal(stderr, QStringLiteral("%1: %2\nTry '%1 --help'.\n").arg(command, message));
     return static_cast<int>(FindStatus::BadUsage);
 }
 
@@ -45,10 +46,10 @@ bool wantsCommandLine(int argc, char** argv)
     return false;
 }
 
-int runCommandLine(int argc, char** argv)
+int runCommandLine(int argc, char** argv, const char* command)
 {
     QCoreApplication application(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("skyvarna"));
+    QCoreApplication::setApplicationName(QString::fromUtf8(command));
     QCoreApplication::setApplicationVersion(QStringLiteral(SKYVARNA_VERSION));
 
     QCommandLineParser parser;
@@ -79,10 +80,18 @@ int runCommandLine(int argc, char** argv)
 
     if (!parser.parse(QCoreApplication::arguments()))
         return badUsage(parser.errorText());
-    if (parser.isSet(help))
-        parser.showHelp(static_cast<int>(FindStatus::Found));
-    if (parser.isSet(version))
-        parser.showVersion();
+    // Qt's own texts, written as every other line is (in a Windows console, as wide
+    // characters); Qt would write them in the system's code page.
+    // --help-all adds Qt's options, of which a core application has none.
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+        writeToTerminal(stdout, parser.helpText());
+        return static_cast<int>(FindStatus::Found);
+    }
+    if (parser.isSet(version)) {
+        writeToTerminal(stdout, QCoreApplication::applicationName() + u' ' +
+                                    QCoreApplication::applicationVersion() + u'\n');
+        return static_cast<int>(FindStatus::Found);
+    }
     if (!parser.positionalArguments().isEmpty())
         return badUsage(QStringLiteral("unexpected argument '%1'.")
                             .arg(parser.positionalArguments().constFirst()));

@@ -18,7 +18,8 @@ enum class FindStatus
 bool wantsCommandLine(int argc, char** argv);
 
 /// Runs the command line on the arguments and gives the program's exit status. Makes
-/// only a core application, which needs no display.
-int runCommandLine(int argc, char** argv);
+/// only a core application, which needs no display. `command` is the name the messages
+/// and the version give the program: the one the user typed to run it.
+int runCommandLine(int argc, char** argv, const char* command);
 
 } // namespace skyvarna

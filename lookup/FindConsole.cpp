@@ -5,5 +5,5 @@
 
 int main(int argc, char** argv)
 {
-    return skyvarna::runCommandLine(argc, argv);
+    return skyvarna::runCommandLine(argc, argv, "skyvarna-find");
 }

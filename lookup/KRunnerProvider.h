@@ -18,7 +18,7 @@ class KRunnerProvider : public QObject
     Q_OBJECT
 
 public:
-    static constexpr const char* kObjectPath = "/example/tolvane/Skyvarna/KRunner";
+    static constexpr const char* kObjectPath = SKYVARNA_OBJECT_PATH "/KRunner";
     /// The action of an airline's result that opens its web site.
     static constexpr const char* kOpenWebSite = "open-website";
 

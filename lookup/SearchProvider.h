@@ -23,7 +23,7 @@ class SearchProvider : public QObject
 
 public:
     /// Where the service places this object on the bus.
-    static constexpr const char* kObjectPath = "/example/tolvane/Skyvarna/SearchProvider";
+    static constexpr const char* kObjectPath = SKYVARNA_OBJECT_PATH "/SearchProvider";
     /// `called` runs at every call from the bus.
     SearchProvider(const ReferenceTables& tables, ServiceRequests& requests,
                    std::function<void()> called, QObject* parent);

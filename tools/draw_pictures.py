@@ -10,9 +10,10 @@ fonts-dejavu-core) and writes binary portable pixmaps (PPM, 24-bit RGB) into
 ui/pictures/, which the build embeds uncompressed as Qt resources: the program shows them
 without decoding and without loading Qt's image plugins. Each picture is drawn twice:
 NAME.ppm at its own size and NAME@2x.ppm at twice that size, for screens of twice the
-density, its text set at twice the size rather than enlarged. The 1x icon is also
-written as a PNG file, which the desktop entry installs, the icon is drawn at every
-size Windows shows into packaging/windows/Skyvarna.ico, and the installer's side picture,
+density, its text set at twice the size rather than enlarged. The icon is also drawn
+at every size of the desktop's icon theme, as PNG files in packaging/icons/ (NxN.png),
+which the installation puts into the hicolor theme, and at every size Windows shows into
+packaging/windows/Skyvarna.ico, from the same drawing; the installer's side picture,
 the icon on the same sky, into packaging/windows/installer.bmp. The output depends only on this
 script and the fonts, so a second run writes the same bytes.
 """
@@ -27,6 +28,10 @@ from PIL import Image, ImageDraw, ImageFont
 ROOT = Path(__file__).resolve().parent.parent
 OUT = ROOT / "ui" / "pictures"
 WINDOWS_ICON = ROOT / "packaging" / "windows" / "Skyvarna.ico"
+LINUX_ICONS = ROOT / "packaging" / "icons"
+# The sizes of the hicolor theme that desktops look for first, from the lists' 16 pixels
+# to the software centres' 256.
+LINUX_ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
 # The installer's welcome and finish pages show this at their left, 164 x 314 pixels.
 INSTALLER_PICTURE = ROOT / "packaging" / "windows" / "installer.bmp"
 # The sizes Windows picks from: the small icons of lists and title bars at 100 to 200 %,
@@ -99,14 +104,12 @@ class Canvas:
         self.text.text((centre_x * self.factor - (right - left) / 2 - left, top * self.factor),
                        text, font=face, fill=fill)
 
-    def save(self, name, png=False):
+    def save(self, name):
         """Writes NAME.ppm at 1x, NAME@2x.ppm at 2x (the name Qt gives a 2x picture)."""
         image = self.image.convert("RGB")
         if self.factor != 1:
             name = f"{name}@{self.factor}x"
         image.save(OUT / f"{name}.ppm", format="PPM")
-        if png:
-            image.save(OUT / f"{name}.png", format="PNG", optimize=True)
 
 
 def draw_hullway(factor):
@@ -236,8 +239,15 @@ def draw_icon(factor, save=True):
     d.polygon(shape([(-17, 1), (-13, 1), (-18, 7), (-20, 7)]), fill=white)
     c.finish_shapes()
     if save:
-        c.save("skyvarna-icon", png=factor == 1)
+        c.save("skyvarna-icon")
     return c.image
+
+
+def save_linux_icons():
+    LINUX_ICONS.mkdir(parents=True, exist_ok=True)
+    for side in LINUX_ICON_SIZES:
+        image = draw_icon(side / 48, save=False).convert("RGB")
+        image.save(LINUX_ICONS / f"{side}x{side}.png", format="PNG", optimize=True)
 
 
 def icon_entry(image):
@@ -289,6 +299,7 @@ def main():
         draw_seavox_banner(factor)
         draw_seavox_about(factor)
         draw_icon(factor)
+    save_linux_icons()
     save_windows_icon()
     draw_installer_picture()
 

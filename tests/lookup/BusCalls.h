@@ -15,10 +15,10 @@
 
 namespace skyvarna::testing {
 
-inline const QString kBusName = QStringLiteral("example.tolvane.Skyvarna");
-inline const QString kProviderPath = QStringLiteral("/example/tolvane/Skyvarna/SearchProvider");
+inline const QString kBusName = QStringLiteral(SKYVARNA_APP_ID);
+inline const QString kProviderPath = QStringLiteral(SKYVARNA_OBJECT_PATH "/SearchProvider");
 inline const QString kProviderInterface = QStringLiteral("org.gnome.Shell.SearchProvider2");
-inline const QString kRunnerPath = QStringLiteral("/example/tolvane/Skyvarna/KRunner");
+inline const QString kRunnerPath = QStringLiteral(SKYVARNA_OBJECT_PATH "/KRunner");
 inline const QString kRunnerInterface = QStringLiteral("org.kde.krunner1");
 
 /// UTF-8 texts as a list.

@@ -96,11 +96,14 @@ TEST(CommandLineTest, BadUsageEndsWithTwoAndSaysWhy)
 
 TEST(CommandLineTest, HelpAndVersionAreQtsOwn)
 {
-    const testing::ProgramRun help = runProgram({"--help"});
-    EXPECT_EQ(help.status, 0);
-    for (const char* line : {"Usage: ", "  -h, --help ", "  -v, --version ", "  --find <text> ",
-                             "  --by-code ", "  --by-name ", "  --airlines ", "  --limit <n> "})
-        EXPECT_TRUE(help.output.contains(line)) << line << "\n" << help.output.toStdString();
+    for (const char* option : {"--help", "--help-all"}) {
+        SCOPED_TRACE(option);
+        const testing::ProgramRun help = runProgram({QString::fromLatin1(option)});
+        EXPECT_EQ(help.status, 0);
+        for (const char* line : {"Usage: ", "  -h, --help ", "  -v, --version ", "  --find <text> ",
+                                 "  --by-code ", "  --by-name ", "  --airlines ", "  --limit <n> "})
+            EXPECT_TRUE(help.output.contains(line)) << line << "\n" << help.output.toStdString();
+    }
 
     const testing::ProgramRun version = runProgram({"--version"});
     EXPECT_EQ(version.status, 0);

@@ -25,7 +25,7 @@ TEST(ConsoleTwinTest, PrintsTheRowsAndEndsWithTheStatusesOfTheCommandLine)
         {{"--find", ""}, "", 1},
         {{"--find", "fra", "--limit", "0"}, "", 2},
         {{"--by-code"}, "", 2},
-        {{"--version"}, "skyvarna " SKYVARNA_VERSION "\r\n", 0},
+        {{"--version"}, "skyvarna-find " SKYVARNA_VERSION "\r\n", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
@@ -33,6 +33,21 @@ TEST(ConsoleTwinTest, PrintsTheRowsAndEndsWithTheStatusesOfTheCommandLine)
         EXPECT_EQ(run.output.toStdString(), c.output);
         EXPECT_EQ(run.status, c.status);
     }
+}
+
+TEST(ConsoleTwinTest, NamesItselfInItsMessagesAndPrintsItsHelpToTheConsole)
+{
+    const testing::ProgramRun wrong = testing::runProgram({"--by-code"});
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_TRUE(wrong.errors.contains("skyvarna-find: --find <text> is missing.\r\n"
+                                      "Try 'skyvarna-find --help'.\r\n"))
+        << wrong.errors.toStdString();
+
+    const testing::ProgramRun help = testing::runProgram({"--help"});
+    EXPECT_EQ(help.status, 0);
+    for (const char* line :
+         {"Usage: ", "skyvarna-find.exe [options]\r\n", "  --find <text> ", "  --limit <n> "})
+        EXPECT_TRUE(help.output.contains(line)) << line << "\n" << help.output.toStdString();
 }
 
 } // namespace

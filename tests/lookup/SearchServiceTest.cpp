@@ -169,10 +169,10 @@ TEST_F(SearchServiceTest, GdbusFindsTheHeathrowRowsAndANameAndDescription)
     EXPECT_EQ(gdbusCall(kProviderPath, kProviderInterface, QStringLiteral("GetResultMetas"),
                         {QStringLiteral("['code:511', 'no row', 'airline:127']")}),
               QStringLiteral("([{'description': <'Frankfurt, Germany : Frankfurt'>, "
-                             "'icon': <'example.tolvane.Skyvarna'>, 'id': <'code:511'>, "
+                             "'icon': <'" SKYVARNA_APP_ID "'>, 'id': <'code:511'>, "
                              "'name': <'FRA'>}, "
                              "{'description': <'www.angelair.co.th/'>, "
-                             "'icon': <'example.tolvane.Skyvarna'>, 'id': <'airline:127'>, "
+                             "'icon': <'" SKYVARNA_APP_ID "'>, 'id': <'airline:127'>, "
                              "'name': <'Angel Airlines'>}],)\n"));
 }
 
@@ -297,7 +297,7 @@ std::vector<Match> matchesOf(const QDBusMessage& reply)
         list.endStructure();
         match.subtext = properties.value(QStringLiteral("subtext")).toString();
         match.actions = properties.value(QStringLiteral("actions")).toStringList();
-        EXPECT_EQ(icon, QStringLiteral("example.tolvane.Skyvarna"));
+        EXPECT_EQ(icon, QStringLiteral(SKYVARNA_APP_ID));
         matches.push_back(match);
     }
     list.endArray();

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# check-install.sh BUILD_DIR APP_ID DEB_DIR: installs BUILD_DIR into a fresh temporary
-# prefix and checks that it holds exactly the files of the Debian package in DEB_DIR (so
-# that a packager's `cmake --install` gives what the package ships), and what a desktop
-# needs of it: the program, a valid desktop entry that starts it and names the icon, the
-# 48x48 icon in the hicolor theme, valid AppStream metainfo that launches the desktop
-# entry and gives a secure home page, and the search services: the bus's service file
-# that starts the installed program, GNOME Shell's provider file that names the desktop
-# entry and KRunner's valid plugin file.
+# check-install.sh BUILD_DIR APP_ID DEB_DIR: installs BUILD_DIR, a plain build, into a
+# fresh temporary prefix and checks that it holds exactly the files of the Debian package
+# in DEB_DIR but Debian's own (the package's changelog, the users' one under Debian's
+# name, lintian's overrides), with the users' changelog as CHANGELOG.md instead (so that a
+# packager's `cmake --install` gives the program's files and nothing of Debian's), and
+# what a desktop needs of it: the program, a valid desktop entry that starts it and names
+# the icon, the icon in the hicolor theme at each size from 16 to 256 pixels, AppStream
+# metainfo with no warning or error even among the pedantic hints, that launches the
+# desktop entry, gives a secure home page and provides the program and its bus name, and
+# the search services: the bus's service file that starts the installed program, GNOME
+# Shell's provider file that names the desktop entry and KRunner's valid plugin file.
 set -euo pipefail
 build=$1
 id=$2
@@ -21,18 +24,18 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 deb=$(find "$deb_dir" -maxdepth 1 -name 'skyvarna_*.deb')
 [ -n "$deb" ] || fail "no skyvarna_*.deb in $deb_dir"
 installed=$(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)
-shipped=$(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./usr/||' | sort)
+debian_own='^share/(doc/skyvarna/changelog(\.Debian)?\.gz|lintian/overrides/skyvarna)$'
+shipped=$( (dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./usr/||' |
+            grep -Ev "$debian_own"; echo share/doc/skyvarna/CHANGELOG.md) | sort)
 [ "$installed" = "$shipped" ] ||
     fail "the installation and the package differ:"$'\n'"$(diff <(echo "$installed") <(echo "$shipped"))"
 
 program=$prefix/bin/skyvarna
 desktop=$prefix/share/applications/$id.desktop
-icon=$prefix/share/icons/hicolor/48x48/apps/$id.png
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 
 [ -x "$program" ] || fail "no program at $program"
 [ -f "$desktop" ] || fail "no desktop entry at $desktop"
-[ -f "$icon" ] || fail "no icon at $icon"
 [ -f "$metainfo" ] || fail "no metainfo at $metainfo"
 
 desktop-file-validate "$desktop" || fail "desktop entry does not validate"
@@ -45,12 +48,22 @@ grep -qxF "Exec=\"$prefix/odd place \\\\\$HOME/bin/skyvarna\"" "$odd/share/appli
     fail "the desktop entry in $odd quotes its program otherwise: $(grep ^Exec= "$odd/share/applications/$id.desktop")"
 grep -qx "Icon=$id" "$desktop" || fail "desktop entry names another icon"
 
-# The PNG header: signature, then IHDR with width and height as 32-bit big-endian.
-size=$(od -An -tx1 -j16 -N8 "$icon" | tr -d ' \n')
-[ "$(od -An -c -j1 -N3 "$icon" | tr -d ' ')" = PNG ] || fail "icon is no PNG"
-[ "$size" = 0000003000000030 ] || fail "icon is not 48x48 (IHDR size $size)"
+icons=""
+for side in 16 24 32 48 64 128 256; do
+    icon=$prefix/share/icons/hicolor/${side}x$side/apps/$id.png
+    [ -f "$icon" ] || fail "no icon at $icon"
+    # The PNG header: signature, then IHDR with width and height as 32-bit big-endian.
+    [ "$(od -An -c -j1 -N3 "$icon" | tr -d ' ')" = PNG ] || fail "$icon is no PNG"
+    size=$(od -An -tu1 -j16 -N8 "$icon" | awk '{print $3 * 256 + $4 "x" $7 * 256 + $8}')
+    [ "$size" = "${side}x$side" ] || fail "$icon is $size pixels"
+    icons+=" $side"
+done
 
-appstreamcli validate --no-net "$metainfo" || fail "metainfo does not validate"
+report=$(appstreamcli validate --pedantic --no-net "$metainfo") || fail "metainfo does not validate: $report"
+echo "$report"
+! grep -Eq '^[EW]:' <<<"$report" || fail "metainfo has warnings or errors"
+grep -qF '<binary>skyvarna</binary>' "$metainfo" || fail "metainfo does not provide the program"
+grep -qF "<dbus type=\"user\">$id</dbus>" "$metainfo" || fail "metainfo does not provide the bus name"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     fail "metainfo does not launch the desktop entry"
 grep -q '<url type="homepage">https://' "$metainfo" || fail "metainfo's home page is not https"
@@ -67,4 +80,7 @@ grep -qx "DesktopId=$id.desktop" "$provider" || fail "the search provider names 
 grep -qx "BusName=$id" "$provider" || fail "the search provider names another bus name"
 grep -qx "X-Plasma-DBusRunner-Service=$id" "$runner" || fail "KRunner's plugin names another bus name"
 desktop-file-validate "$runner" || fail "KRunner's plugin file does not validate"
-echo "installed and valid: $program, $desktop, $icon, $metainfo, $service, $provider, $runner"
+grep -qxF "ObjectPath=/${id//.//}/SearchProvider" "$provider" || fail "the search provider names another path"
+grep -qxF "X-Plasma-DBusRunner-Path=/${id//.//}/KRunner" "$runner" || fail "KRunner's plugin names another path"
+[ -f "$prefix/share/doc/skyvarna/copyright" ] || fail "no copyright in share/doc/skyvarna"
+echo "installed and valid: $program, $desktop, icons of$icons pixels, $metainfo, $service, $provider, $runner"

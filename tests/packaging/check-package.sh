@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
-# check-package.sh DEB_DIR APP_ID SOURCE_DIR: inspects the Debian package in DEB_DIR (made
-# by make-deb.sh): its name and fields, the runtime packages it depends on, that it holds
-# the installed files under /usr, and its papers: a changelog of its own version, and of
-# the version and date of CHANGELOG.md's newest release, and a copyright file that covers
-# the sources of the tables and the fonts built into the program.
+# check-package.sh DEB_DIR APP_ID SOURCE_DIR VERSION DATE QT_VERSION: inspects the Debian
+# package in DEB_DIR (made by make-deb.sh): its name and fields, the runtime packages it
+# depends on (Qt's private interface held at QT_VERSION, the one built against) and
+# recommends, that it holds the installed files under /usr, and its papers: a changelog
+# whose newest entry is of the program's VERSION released on DATE, the users' changelog
+# under Debian's name, and a copyright file that covers the sources of the tables and the
+# fonts built into the program.
 set -euo pipefail
 id=$2
 tree=$3
+version=$4
+release_date=$5
+qt_version=$6
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
@@ -21,14 +26,18 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "wrong architecture"
 depends=$(field Depends)
 names=$(tr ',' '\n' <<<"$depends" | awk '{print $1}')
-# The libraries the program links, as dpkg-shlibdeps names their packages, the Wayland
-# platform plugin, and ICU, which the accent fold loads.
-for package in libc6 libstdc++6 libqt6core6 libqt6widgets6 qt6-wayland; do
+# The libraries the program links, as dpkg-shlibdeps names their packages: what it needs
+# to start on X11; and ICU, which the accent fold loads.
+for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
     grep -qxF "$package" <<<"$names" || fail "Depends lacks $package: $depends"
 done
 grep -qx 'libicu[0-9]*' <<<"$names" || fail "Depends lacks ICU: $depends"
-# The window fonts are built into the program: it needs no font package beside it.
-[ -z "$(field Recommends)" ] || fail "Recommends is '$(field Recommends)'"
+# The program uses Qt's private interface: it holds to the Qt it was built against.
+grep -qF "qt6-base-abi (= $qt_version)" <<<"$depends" || fail "Depends does not hold qt6-base-abi at $qt_version: $depends"
+# Wayland's platform plugin is recommended, not needed: without it the program runs on
+# XWayland. The window fonts are built into the program: it needs no font package.
+! grep -qxF qt6-wayland <<<"$names" || fail "Depends names qt6-wayland: $depends"
+[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends is '$(field Recommends)'"
 # Package managers show the description as it stands: a summary, then short lines.
 if field Description | awk 'length > 80 { found = 1 } END { exit !found }'; then
     fail "a line of the description is longer than 80 characters"
@@ -38,14 +47,16 @@ contents=$(dpkg-deb --contents "$deb" | awk '{print $6}')
 echo "$contents"
 for path in ./usr/bin/skyvarna \
             "./usr/share/applications/$id.desktop" \
-            "./usr/share/icons/hicolor/48x48/apps/$id.png" \
+            "./usr/share/icons/hicolor/16x16/apps/$id.png" \
+            "./usr/share/icons/hicolor/256x256/apps/$id.png" \
             "./usr/share/metainfo/$id.metainfo.xml" \
             ./usr/share/man/man1/skyvarna.1.gz \
             "./usr/share/dbus-1/services/$id.service" \
             "./usr/share/gnome-shell/search-providers/$id.search-provider.ini" \
             "./usr/share/krunner/dbusplugins/$id.desktop" \
             ./usr/share/doc/skyvarna/copyright \
-            ./usr/share/doc/skyvarna/changelog.Debian.gz; do
+            ./usr/share/doc/skyvarna/changelog.Debian.gz \
+            ./usr/share/doc/skyvarna/changelog.gz; do
     grep -qx -- "$path" <<<"$contents" || fail "package lacks $path"
 done
 # Nothing of the build or of the tests goes into the package.
@@ -68,11 +79,22 @@ gzip -9n -c "$tree/packaging/changelog" | cmp -s - "$doc/changelog.Debian.gz" ||
 gunzip -c "$doc/changelog.Debian.gz" >"$out/changelog"
 logged=$(dpkg-parsechangelog --file "$out/changelog" --show-field Version)
 [ "$logged" = "$(field Version)" ] || fail "changelog's latest entry is $logged, package is $(field Version)"
-# The users' changelog beside it names the same version and date in its newest release.
+[ "${logged%-*}" = "$version" ] || fail "changelog's latest entry is of ${logged%-*}, the program is $version"
+# The package's first revision of a version is made on the day of its release.
 released=$(date -u -d "$(dpkg-parsechangelog --file "$out/changelog" --show-field Date)" +%F)
-newest=$(grep -m1 -E '^## [0-9]' "$tree/CHANGELOG.md" || true)
-[ "$newest" = "## ${logged%-*} ($released)" ] ||
-    fail "CHANGELOG.md's newest release is '$newest', the package's ${logged%-*} of $released"
+[ "${logged##*-}" != 1 ] || [ "$released" = "$release_date" ] ||
+    fail "changelog's entry for $logged is of $released, the release of $release_date"
+# The users' changelog, under Debian's name.
+gzip -9n -c "$tree/CHANGELOG.md" | cmp -s - "$doc/changelog.gz" ||
+    fail "changelog.gz is not CHANGELOG.md compressed with gzip -9n"
+
+# The manual page names every option the program's help names, and the bus's.
+manual=$(gunzip -c "$root/usr/share/man/man1/skyvarna.1.gz" | sed 's/\\-/-/g')
+options=$("$root/usr/bin/skyvarna" --help | grep -oE '^ +(-[a-z?], )?--[a-z-]+' | grep -oE -- '--[a-z-]+')
+for option in $options --search-service; do
+    grep -qF -- "$option" <<<"$manual" || fail "the manual page does not name $option"
+done
+grep -q '^1 when there is no graphical display' <<<"$manual" || fail "the manual page gives no exit status for a missing display"
 
 copyright=$doc/copyright
 "$(dirname "$0")/check-copyright.py" "$copyright" || fail "copyright is no valid machine-readable file"

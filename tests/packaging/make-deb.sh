@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# make-deb.sh BUILD_DIR OUT_DIR: makes the Debian package of BUILD_DIR afresh in OUT_DIR,
-# from the build folder's own CPack configuration, for the checks that read it.
+# make-deb.sh SOURCE_DIR BUILD_DIR: builds the Debian package of SOURCE_DIR in BUILD_DIR as
+# `make package` does (packaging/build-deb.sh), for the checks that read it; the build's
+# output is shown only when it fails.
 set -euo pipefail
-build=$1
-out=$2
-rm -rf "$out"
-mkdir -p "$out"
-cpack --config "$build/CPackConfig.cmake" -B "$out" >/dev/null
-[ -n "$(find "$out" -maxdepth 1 -name 'skyvarna_*.deb')" ] ||
-    { echo "FAIL: cpack made no skyvarna_*.deb" >&2; exit 1; }
-echo "made $(basename "$(find "$out" -maxdepth 1 -name 'skyvarna_*.deb')")"
+source=$1
+build=$2
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+rm -f "$build"/skyvarna_*.deb
+"$source/packaging/build-deb.sh" "$source" "$build" >"$log" 2>&1 ||
+    { cat "$log"; echo "FAIL: the package's build failed" >&2; exit 1; }
+deb=$(find "$build" -maxdepth 1 -name 'skyvarna_*.deb')
+[ -n "$deb" ] || { cat "$log"; echo "FAIL: cpack made no skyvarna_*.deb" >&2; exit 1; }
+echo "made $(basename "$deb")"

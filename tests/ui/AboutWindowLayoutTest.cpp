@@ -112,7 +112,9 @@ TEST_F(AboutWindowTest, TheBlanksOfTheInfoLabelsLineUpTheirValues)
 TEST_F(AboutWindowTest, ShowsItsTextsAndThePublishersAddressAndPicture)
 {
     EXPECT_EQ(control<QLabel>("offerLabel")->text(), QStringLiteral("Предлагаем вашему вниманию:"));
-    EXPECT_EQ(control<QLabel>("versionLabel")->text(), QStringLiteral("Version:            1.01"));
+    // The version the project names, after the window's own blanks.
+    EXPECT_EQ(control<QLabel>("versionLabel")->text(),
+              QStringLiteral("Version:            " SKYVARNA_VERSION));
     const QString host = fromView(withoutScheme(PublisherURL));
     EXPECT_TRUE(host.startsWith(QStringLiteral("www.")));
     EXPECT_EQ(control<QToolButton>("websiteButton")->text(),

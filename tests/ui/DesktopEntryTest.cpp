@@ -13,7 +13,7 @@ TEST(DesktopEntryTest, TheApplicationNamesTheDesktopEntryThatStartsIt)
     const QString id = QGuiApplication::desktopFileName();
     ASSERT_FALSE(id.isEmpty());
     const QString entry =
-        QStringLiteral(SKYVARNA_PACKAGING_DIR "/") + id + QStringLiteral(".desktop");
+        QStringLiteral(SKYVARNA_DESKTOP_ENTRIES "/") + id + QStringLiteral(".desktop");
     ASSERT_TRUE(QFile::exists(entry)) << entry.toStdString();
 
     QSettings desktop(entry, QSettings::IniFormat);

@@ -1,21 +1,27 @@
 #!/bin/sh
-# What Windows shows of the packages before anything runs: the program's and the
-# installer's icon at every size Windows picks from (bitmaps up to 64 pixels, PNG at
-# 256), the program's manifest (per-monitor DPI awareness, Windows 10 and 11), the
-# version information of both files with one publisher, and the text files with Windows'
-# line ends.
-#   papers-test.sh <Skyvarna-...-win64.zip> <Skyvarna-...-win64.exe>
+# What Windows shows of the packages before anything runs: the program's, its console
+# twin's and the installer's icon at every size Windows picks from (bitmaps up to 64
+# pixels, PNG at 256), the programs' manifests (Windows 10 and 11; the program's
+# per-monitor DPI awareness, the twin's none), the version information of the three files
+# with one publisher and one version rule (the fixed versions and the FileVersion string
+# the four numbers of VERSION4, the ProductVersion string VERSION), and the text files
+# with Windows' line ends.
+#   papers-test.sh <Skyvarna-...-win64.zip> <Skyvarna-...-win64.exe> VERSION VERSION4
 set -eu
 zip=$1
 installer=$2
+version=$3
+version4=$4
 . "$(dirname "$0")/session.sh"
 private_scratch
 unzip -q "$zip" -d "$scratch"
 exe=$(find "$scratch" -name Skyvarna.exe)
 [ -n "$exe" ] || fail "no Skyvarna.exe in $zip"
+twin=$(find "$scratch" -name skyvarna-find.exe)
+[ -n "$twin" ] || fail "no skyvarna-find.exe in $zip"
 
 # The icon of each file: every size, in the coding Windows reads it in.
-for file in "$exe" "$installer"; do
+for file in "$exe" "$twin" "$installer"; do
     name=$(basename "$file")
     rm -rf "$scratch/icons"
     mkdir "$scratch/icons"
@@ -44,8 +50,14 @@ done
 wrestool -x --raw --type=24 "$exe" >"$scratch/manifest.xml" 2>/dev/null
 grep -q '<dpiAwareness[^>]*>PerMonitorV2</dpiAwareness>' "$scratch/manifest.xml" ||
     fail "the manifest declares no per-monitor-v2 DPI awareness"
-grep -q 'supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"' "$scratch/manifest.xml" ||
-    fail "the manifest names no Windows 10 or 11"
+wrestool -x --raw --type=24 "$twin" >"$scratch/twin-manifest.xml" 2>/dev/null
+! grep -q '<dpiAware' "$scratch/twin-manifest.xml" || fail "the console twin's manifest declares a DPI awareness"
+for manifest in "$scratch/manifest.xml" "$scratch/twin-manifest.xml"; do
+    grep -q 'supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"' "$manifest" ||
+        fail "$(basename "$manifest") names no Windows 10 or 11"
+    grep -q "<assemblyIdentity [^>]*version=\"$version4\"" "$manifest" ||
+        fail "$(basename "$manifest")'s assembly version is not $version4"
+done
 
 # The version information, as the file's properties show it (UTF-16 in the file).
 version_text() {
@@ -53,6 +65,7 @@ version_text() {
         tr -c '[:print:]' '\n' | grep -v '^$'
 }
 version_text "$exe" >"$scratch/exe-version.txt"
+version_text "$twin" >"$scratch/twin-version.txt"
 version_text "$installer" >"$scratch/installer-version.txt"
 # Task Manager names a running program by its file description.
 while read -r file key value; do
@@ -67,9 +80,32 @@ exe LegalCopyright Copyright (C) 2026 Tolvane Solutions
 installer LegalCopyright Copyright (C) 2026 Tolvane Solutions
 exe ProductName Skyvarna
 installer ProductName Skyvarna
-exe ProductVersion 1.01
-installer ProductVersion 1.01
+twin FileDescription Skyvarna command line
+twin CompanyName Tolvane Solutions
+twin ProductName Skyvarna
+twin OriginalFilename skyvarna-find.exe
 FIELDS
+for file in exe twin installer; do
+    for field in "FileVersion $version4" "ProductVersion $version"; do
+        key=${field% *}
+        value=${field#* }
+        grep -A1 -x "$key" "$scratch/$file-version.txt" | tail -n 1 | grep -qxF "$value" ||
+            fail "the $file's $key is not \"$value\""
+    done
+done
+# The fixed versions, the four 16-bit numbers after the fixed block's signature
+# (FEEF04BD) and its own version: file version, then product version.
+for file in "$exe" "$twin" "$installer"; do
+    fixed=$(wrestool -x --raw --type=16 "$file" 2>/dev/null | python3 -c '
+import struct, sys
+data = sys.stdin.buffer.read()
+at = data.find(struct.pack("<I", 0xFEEF04BD))
+ms, ls, pms, pls = struct.unpack_from("<4I", data, at + 8)
+print("%d.%d.%d.%d %d.%d.%d.%d" % (ms >> 16, ms & 0xFFFF, ls >> 16, ls & 0xFFFF,
+                                   pms >> 16, pms & 0xFFFF, pls >> 16, pls & 0xFFFF))')
+    [ "$fixed" = "$version4 $version4" ] ||
+        fail "$(basename "$file")'s fixed file and product versions are $fixed, not $version4"
+done
 
 # The text files, each line ended by CR LF.
 for text in $(find "$scratch" -name '*.txt' -path '*Skyvarna-*'); do
@@ -77,4 +113,4 @@ for text in $(find "$scratch" -name '*.txt' -path '*Skyvarna-*'); do
         fail "$(basename "$text") has lines without Windows' line end"
     fi
 done
-echo "papers: icons at every size, the manifest, the version information, Windows' line ends"
+echo "papers: icons at every size, the manifests, the version information ($version4, $version), Windows' line ends"

@@ -112,7 +112,8 @@ QWidget* AboutWindow::createInfoPanel()
         addLabel(infoPanel, "developerLabel", QStringLiteral("Developer:        Tolvane Solutions"),
                  8, 26),
         addLabel(infoPanel, "statusLabel", QStringLiteral("Status:             Freeware"), 8, 45),
-        addLabel(infoPanel, "versionLabel", QStringLiteral("Version:            1.01"), 8, 64),
+        addLabel(infoPanel, "versionLabel", QStringLiteral("Version:            " SKYVARNA_VERSION),
+                 8, 64),
     };
     // A reader reads a window's loose labels only when they have three words or more,
     // which leaves out the status and the version: the window's description holds all
