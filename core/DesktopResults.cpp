@@ -11,13 +11,7 @@ namespace skyvarna {
 
 namespace {
 
-struct TableName
-{
-    Mode mode;
-    std::string_view name;
-};
-constexpr TableName kTableNames[] = {
-    {Mode::ByCode, "code"}, {Mode::ByName, "name"}, {Mode::Airline, "airline"}};
+constexpr Mode kModes[] = {Mode::ByCode, Mode::ByName, Mode::Airline};
 
 } // namespace
 
@@ -64,10 +58,7 @@ std::vector<FoundRow> narrowedResults(const ReferenceTables& tables,
 
 std::string resultId(FoundRow found)
 {
-    for (const TableName& table : kTableNames)
-        if (table.mode == found.mode)
-            return std::string(table.name) + ':' + std::to_string(found.row);
-    return {};
+    return std::string(tableName(found.mode)) + ':' + std::to_string(found.row);
 }
 
 std::optional<FoundRow> parseResultId(const ReferenceTables& tables, std::string_view id)
@@ -75,17 +66,17 @@ std::optional<FoundRow> parseResultId(const ReferenceTables& tables, std::string
     const std::size_t colon = id.find(':');
     if (colon == std::string_view::npos)
         return std::nullopt;
-    for (const TableName& table : kTableNames) {
-        if (id.substr(0, colon) != table.name)
+    for (const Mode mode : kModes) {
+        if (id.substr(0, colon) != tableName(mode))
             continue;
         const std::string_view digits = id.substr(colon + 1);
         int row = -1;
         const auto [end, error] =
             std::from_chars(digits.data(), digits.data() + digits.size(), row);
         if (error != std::errc() || end != digits.data() + digits.size() || digits.empty() ||
-            row < 0 || row >= tableOf(tables, table.mode).count())
+            row < 0 || row >= tableOf(tables, mode).count())
             return std::nullopt;
-        return FoundRow{table.mode, row};
+        return FoundRow{mode, row};
     }
     return std::nullopt;
 }

@@ -1,4 +1,4 @@
-// Which table each mode shows, and its title.
+// Which table each mode shows, its title and its name.
 #include "core/ReferenceTables.h"
 
 namespace skyvarna {
@@ -27,6 +27,19 @@ std::string_view titleOf(Mode mode)
         break;
     }
     return "Airlines";
+}
+
+std::string_view tableName(Mode mode)
+{
+    switch (mode) {
+    case Mode::ByCode:
+        return "code";
+    case Mode::ByName:
+        return "name";
+    case Mode::Airline:
+        break;
+    }
+    return "airline";
 }
 
 } // namespace skyvarna

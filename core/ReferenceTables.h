@@ -27,4 +27,8 @@ const Table& tableOf(const ReferenceTables& tables, Mode mode);
 /// "Airlines".
 std::string_view titleOf(Mode mode);
 
+/// The table's short name, where a script or the desktop names it: "code", "name",
+/// "airline".
+std::string_view tableName(Mode mode);
+
 } // namespace skyvarna

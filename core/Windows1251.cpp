@@ -59,6 +59,29 @@ std::u16string fromWindows1251(std::string_view bytes)
     return text;
 }
 
+void appendAsUtf8(std::string& utf8, std::string_view bytes)
+{
+    // Most rows are ASCII throughout, which UTF-8 keeps as it is.
+    const auto ascii = std::find_if(bytes.begin(), bytes.end(), [](char byte) {
+        return static_cast<unsigned char>(byte) >= 0x80;
+    });
+    utf8.append(bytes.begin(), ascii);
+    bytes.remove_prefix(static_cast<std::size_t>(ascii - bytes.begin()));
+    for (const char byte : bytes) {
+        const char16_t character = characterOf(static_cast<unsigned char>(byte));
+        if (character < 0x80) {
+            utf8 += static_cast<char>(character);
+        } else if (character < 0x800) {
+            utf8 += static_cast<char>(0xC0 | (character >> 6));
+            utf8 += static_cast<char>(0x80 | (character & 0x3F));
+        } else {
+            utf8 += static_cast<char>(0xE0 | (character >> 12));
+            utf8 += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
+            utf8 += static_cast<char>(0x80 | (character & 0x3F));
+        }
+    }
+}
+
 std::string toWindows1251(std::u16string_view text)
 {
     std::string bytes;

@@ -20,8 +20,10 @@ inline constexpr std::string_view kSearchServiceOption = "--search-service";
 /// Whether the bus started the program (kSearchServiceOption is among the arguments).
 bool startedByTheBus(int argc, char** argv);
 
-/// Offers the search services on the session bus, for as long as the object lives; they
-/// show their results through `window`. Started by the bus, the program ends when a
+/// Offers the search services on the session bus, from now (the connection to the bus and
+/// its round trips take a millisecond or two: a window's start makes them after its
+/// first frame) for as long as the object lives; they show their results through
+/// `window`. Started by the bus, the program ends when a
 /// quiet while passes without a call and without the window. Nothing where there is no
 /// bus.
 std::unique_ptr<QObject> startDesktopSearch(const ReferenceTables& tables, ServiceRequests& window,

@@ -29,6 +29,18 @@ TEST(Windows1251Test, EveryByteComesBackAsItWent)
     EXPECT_EQ(bytesOf(text), all);
 }
 
+// The command line's UTF-8 is Qt's UTF-8 of the same characters, byte for byte, and
+// appends to what is there.
+TEST(Windows1251Test, EveryByteAsUtf8IsItsCharacterInUtf8)
+{
+    for (int b = 0; b < 256; ++b) {
+        const char byte = static_cast<char>(b);
+        std::string utf8 = "row: ";
+        appendAsUtf8(utf8, std::string_view(&byte, 1));
+        EXPECT_EQ(utf8, "row: " + shown(std::string_view(&byte, 1)).toStdString()) << b;
+    }
+}
+
 TEST(Windows1251Test, CyrillicAndTheNoBreakSpaceHaveTheirCharacters)
 {
     const struct

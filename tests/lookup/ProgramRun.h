@@ -18,31 +18,40 @@ struct ProgramRun
     int status = -1;
 };
 
-/// Runs the program with `arguments` in `environment`, with no display of any kind.
-inline ProgramRun
-runProgram(const QStringList& arguments,
-           QProcessEnvironment environment = QProcessEnvironment::systemEnvironment())
+/// Runs `program` with `arguments` in `environment`, with no display of any kind, and
+/// `input` on its standard input.
+inline ProgramRun runProcess(const QString& program, const QStringList& arguments,
+                             QProcessEnvironment environment, const QByteArray& input = {})
 {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(name));
     addChildSanitizerOptions(environment);
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(SKYVARNA_PROGRAM), arguments);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
     ProgramRun run;
-    if (!program.waitForStarted())
+    if (!process.waitForStarted())
         return run;
+    process.write(input);
+    process.closeWriteChannel();
     // A program that does not end is killed at the limit, so that the test fails rather
     // than hangs.
-    if (!program.waitForFinished(60'000)) {
-        program.kill();
-        program.waitForFinished();
+    if (!process.waitForFinished(60'000)) {
+        process.kill();
+        process.waitForFinished();
         return run;
     }
-    run.output = program.readAllStandardOutput();
-    run.errors = program.readAllStandardError();
-    run.status = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+    run.output = process.readAllStandardOutput();
+    run.errors = process.readAllStandardError();
+    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     return run;
+}
+
+/// Runs the program with `arguments`, and `input` on its standard input.
+inline ProgramRun runProgram(const QStringList& arguments, const QByteArray& input = {})
+{
+    return runProcess(QStringLiteral(SKYVARNA_PROGRAM), arguments,
+                      QProcessEnvironment::systemEnvironment(), input);
 }
 
 } // namespace skyvarna::testing

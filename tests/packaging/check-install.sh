@@ -4,8 +4,9 @@
 # in DEB_DIR but Debian's own (the package's changelog, the users' one under Debian's
 # name, lintian's overrides), with the users' changelog as CHANGELOG.md instead (so that a
 # packager's `cmake --install` gives the program's files and nothing of Debian's), and
-# what a desktop needs of it: the program, a valid desktop entry that starts it and names
-# the icon, the icon in the hicolor theme at each size from 16 to 256 pixels, AppStream
+# what a desktop needs of it: the program (its command line, and the window program it
+# hands over to), a valid desktop entry that starts it by its whole path and names the
+# icon, the icon in the hicolor theme at each size from 16 to 256 pixels, AppStream
 # metainfo with no warning or error even among the pedantic hints, that launches the
 # desktop entry, gives a secure home page and provides the program and its bus name, and
 # the search services: the bus's service file that starts the installed program, GNOME
@@ -35,6 +36,12 @@ desktop=$prefix/share/applications/$id.desktop
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 
 [ -x "$program" ] || fail "no program at $program"
+# The front answers the command line itself and hands a start of the window over to the
+# window program installed beside it, which says it has no display here.
+[ "$("$program" --find FRA --by-code --limit 1)" = "FRA : Frankfurt, Germany : Frankfurt " ] ||
+    fail "the installed command line does not find FRA"
+handed=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" 2>&1) && fail "the window started without a display"
+[[ "$handed" == *"no graphical display"* ]] || fail "the front did not start the window program: $handed"
 [ -f "$desktop" ] || fail "no desktop entry at $desktop"
 [ -f "$metainfo" ] || fail "no metainfo at $metainfo"
 

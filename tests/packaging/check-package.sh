@@ -45,7 +45,7 @@ fi
 
 contents=$(dpkg-deb --contents "$deb" | awk '{print $6}')
 echo "$contents"
-for path in ./usr/bin/skyvarna \
+for path in ./usr/bin/skyvarna ./usr/libexec/skyvarna/skyvarna-window \
             "./usr/share/applications/$id.desktop" \
             "./usr/share/icons/hicolor/16x16/apps/$id.png" \
             "./usr/share/icons/hicolor/256x256/apps/$id.png" \
