@@ -1,7 +1,11 @@
 // A result shows as if the user had typed it: in its mode, the whole row in the search box.
 #include "app/LookupWindowRequests.h"
 
+#include "lookup/DesktopNotification.h"
+#include "ui/forms/LinkFailureBox.h"
 #include "ui/forms/LookupWindow.h"
+
+#include <QGuiApplication>
 
 namespace skyvarna {
 
@@ -23,6 +27,17 @@ void LookupWindowRequests::showSearch(const std::string& text)
 bool LookupWindowRequests::windowShown() const
 {
     return window_.isVisible();
+}
+
+void LookupWindowRequests::reportLinkFailure(const std::string& address, LinkOutcome outcome)
+{
+    if (window_.isVisible()) {
+        showLinkFailure(&window_, address, outcome);
+        return;
+    }
+    // Without a window, a message box of its own only where no notification shows.
+    if (!notifyDesktop(QGuiApplication::applicationName(), linkFailureText(address, outcome)))
+        showLinkFailure(nullptr, address, outcome);
 }
 
 } // namespace skyvarna

@@ -1,4 +1,6 @@
-// The desktop's search services' requests, answered by the lookup window.
+// The desktop's search services' requests, answered by the lookup window; a web link
+// that no browser opens is told over the window, or by the desktop's notification while
+// the window is not on the screen.
 #pragma once
 
 #include "core/ReferenceTables.h"
@@ -16,6 +18,7 @@ public:
     void showRow(FoundRow found) override;
     void showSearch(const std::string& text) override;
     bool windowShown() const override;
+    void reportLinkFailure(const std::string& address, LinkOutcome outcome) override;
 
 private:
     const ReferenceTables& tables_;

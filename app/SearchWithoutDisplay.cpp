@@ -2,8 +2,10 @@
 #include "app/SearchWithoutDisplay.h"
 
 #include "core/BuiltInTables.h"
+#include "lookup/DesktopNotification.h"
 #include "lookup/DesktopSearch.h"
 #include "platform/OpenInBrowser.h"
+#include "ui/forms/LinkFailureBox.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -22,6 +24,15 @@ void NoDisplayRequests::showRow(FoundRow)
 void NoDisplayRequests::showSearch(const std::string&)
 {
     ignored();
+}
+
+void NoDisplayRequests::reportLinkFailure(const std::string& address, LinkOutcome outcome)
+{
+    const QString text = linkFailureText(address, outcome);
+    if (!notifyDesktop(QCoreApplication::applicationName(), text)) {
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+        std::fflush(stderr);
+    }
 }
 
 void NoDisplayRequests::ignored() const

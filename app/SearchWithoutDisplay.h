@@ -10,9 +10,10 @@
 
 namespace skyvarna {
 
-/// The window's side of the services where there is no window: every request is
-/// written to the standard error stream with `missing`, the line that says why no
-/// display can be reached, and otherwise ignored.
+/// The window's side of the services where there is no window: every request to show
+/// something is written to the standard error stream with `missing`, the line that says
+/// why no display can be reached, and otherwise ignored; a web site that no browser
+/// opens is told by the desktop's notification, or else in the log.
 class NoDisplayRequests : public ServiceRequests
 {
 public:
@@ -21,6 +22,7 @@ public:
     void showRow(FoundRow found) override;
     void showSearch(const std::string& text) override;
     bool windowShown() const override { return false; }
+    void reportLinkFailure(const std::string& address, LinkOutcome outcome) override;
 
 private:
     void ignored() const;

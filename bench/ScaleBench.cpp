@@ -32,7 +32,10 @@ Table hundredfold(const Table& table)
         for (const std::string_view row : table.rows())
             lines.append(row).append(suffix).append("\n");
     }
-    return tableFromLines(lines);
+    // The table holds the block, as the program's image holds its tables' bytes.
+    auto block = std::make_shared<const std::string>(std::move(lines));
+    const Table views = tableOverLines(*block);
+    return Table({views.rows().begin(), views.rows().end()}, std::move(block));
 }
 
 ReferenceTables hundredfold(const ReferenceTables& tables)

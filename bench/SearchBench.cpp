@@ -58,7 +58,7 @@ bool beginsWith(const std::string& row, const std::string& folded)
 
 void measureFloor(benchmark::State& state, const Table& table, const std::string& text)
 {
-    const std::vector<std::string> rows = table.copyRows();
+    const std::vector<std::string> rows(table.rows().begin(), table.rows().end());
     const std::string folded = UpperText(text);
     for (auto _ : state) {
         int matches = 0;

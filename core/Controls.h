@@ -20,13 +20,13 @@ public:
     virtual void setFocus() = 0;
 };
 
-/// A push button as far as the logic cares: its enabled state.
+/// A push button as far as the logic cares: its enabled state, which the logic sets and
+/// never reads back.
 class Button
 {
 public:
     virtual ~Button() = default;
 
-    virtual bool isEnabled() const = 0;
     /// Setting the state it already has does nothing.
     virtual void setEnabled(bool enabled) = 0;
 };

@@ -15,11 +15,9 @@ void PrefixSearch::searchTextChanged(std::string_view text)
         text.empty() ? PrefixMatches{} : list_.table().rowsBeginningWith(text);
     const int lowest = found.lowest;
     const int matches = found.count;
-    // Handling every match from the last to the first, each made the top row and
-    // selected, leaves the lowest one on top and selected, and each step undoes the one
-    // before; so only the lowest is applied, one move of the list instead of one per
-    // match. A click in the list makes the first match handled only selected: a single
-    // match is then only scrolled into view, from row 0.
+    // The lowest match becomes the top row and the selected row, in one move of the
+    // list. Right after a click in the list, a single match is only selected, from row 0
+    // on, so that the list scrolls just far enough to show it.
     const bool onlyScrolledIntoView = matches == 1 && listClicked_;
     // Row 0 is selected first only where the list stays there or scrolls on from there;
     // before a new top row it would only move the list away and back, and redraw it all

@@ -14,8 +14,6 @@ class ResultList
 public:
     virtual ~ResultList() = default;
 
-    /// Number of rows.
-    virtual int rowCount() const = 0;
     /// The whole text of row `index`; throws ListIndexError outside the rows.
     virtual std::string_view rowText(int index) const = 0;
     /// All rows at once, in order: the table last given to replaceRows. The search asks
@@ -27,13 +25,9 @@ public:
     /// nothing happens when it is already selected. An index outside the rows leaves no
     /// row selected.
     virtual void selectRow(int index) = 0;
-    /// Index of the first visible row.
-    virtual int topRow() const = 0;
     /// Scrolls so that row `index` is the top row, or as near as the list goes while
     /// its last row stays at the bottom. The selection does not change.
     virtual void setTopRow(int index) = 0;
-    /// True when row `index` is selected; throws ListIndexError outside the rows.
-    virtual bool rowIsSelected(int index) const = 0;
 
     /// Replaces all rows by those of `table`: afterwards no row is selected and the top
     /// row is 0.

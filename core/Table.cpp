@@ -33,11 +33,6 @@ std::string_view Table::row(int index) const
     return rows_->views[static_cast<std::size_t>(index)];
 }
 
-std::vector<std::string> Table::copyRows() const
-{
-    return {rows_->views.begin(), rows_->views.end()};
-}
-
 PrefixMatches Table::rowsBeginningWith(std::string_view text) const
 {
     if (!rows_->index)

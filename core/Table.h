@@ -38,8 +38,6 @@ public:
     std::string_view row(int index) const;
     /// All rows, in order, without a copy.
     std::span<const std::string_view> rows() const { return rows_->views; }
-    /// A copy of all rows, in order.
-    std::vector<std::string> copyRows() const;
 
     /// The rows that begin with `text`, letter case folded. The first search of a table
     /// indexes it, so that a search costs next to nothing more in a longer table; an

@@ -1,8 +1,6 @@
 // Building a table from stored text.
 #include "core/TableLoader.h"
 
-#include <memory>
-#include <string>
 #include <vector>
 
 namespace skyvarna {
@@ -26,13 +24,6 @@ std::vector<std::string_view> lines(std::string_view bytes)
 }
 
 } // namespace
-
-Table tableFromLines(std::string_view bytes)
-{
-    auto copy = std::make_shared<const std::string>(bytes);
-    std::vector<std::string_view> rows = lines(*copy);
-    return Table(std::move(rows), std::move(copy));
-}
 
 Table tableOverLines(std::string_view lastingBytes)
 {

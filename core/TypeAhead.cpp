@@ -3,13 +3,12 @@
 
 namespace skyvarna {
 
-int TypeAhead::type(char byte, const ResultList& rows)
+int TypeAhead::type(char byte, Time at, const ResultList& rows)
 {
-    const auto now = now_();
-    if (!typedBefore_ || now - last_ >= kDelay)
+    if (!typedBefore_ || at < last_ || at - last_ >= kDelay)
         typed_.clear();
     typedBefore_ = true;
-    last_ = now;
+    last_ = at;
 
     if (byte == kBackspace) {
         if (!typed_.empty())

@@ -5,7 +5,6 @@
 #include "core/ResultList.h"
 
 #include <chrono>
-#include <functional>
 #include <string>
 
 namespace skyvarna {
@@ -13,22 +12,22 @@ namespace skyvarna {
 class TypeAhead
 {
 public:
-    using Clock = std::function<std::chrono::steady_clock::time_point()>;
-    static constexpr std::chrono::milliseconds kDelay{500};
+    /// When a character was typed, on a clock that counts milliseconds: the window
+    /// system's time of the key press, so that the pauses are the user's own and not
+    /// those of the program's handling.
+    using Time = std::chrono::milliseconds;
+    static constexpr Time kDelay{500};
     static constexpr char kBackspace = '\b';
 
-    /// `now` tells the time of each typed character; tests pass a clock of their own.
-    explicit TypeAhead(Clock now = std::chrono::steady_clock::now) : now_(std::move(now)) {}
-
-    /// Takes one typed byte (Backspace included) and gives the row that becomes current:
-    /// row 0 for an empty typed text, else the first row that begins with it, letter
-    /// case ignored; -1 when no row does, and nothing changes.
-    int type(char byte, const ResultList& rows);
+    /// Takes one byte typed `at` (Backspace included) and gives the row that becomes
+    /// current: row 0 for an empty typed text, else the first row that begins with it,
+    /// letter case ignored; -1 when no row does, and nothing changes. A time before the
+    /// last one, from another clock, counts as a pause.
+    int type(char byte, Time at, const ResultList& rows);
 
 private:
-    Clock now_;
     std::string typed_;
-    std::chrono::steady_clock::time_point last_{};
+    Time last_{};
     bool typedBefore_ = false;
 };
 

@@ -134,7 +134,6 @@ struct Window
     {
         const int selected = list.selectedRow();
         FUZZ_CHECK(selected >= 0 && selected < list.rowCount());
-        FUZZ_CHECK(list.rowIsSelected(selected));
         FUZZ_CHECK(detailLine.text().empty() || detailLine.text() == list.rowText(selected));
         FUZZ_CHECK(list.topRow() >= 0 && list.topRow() <= nearestTop(list, list.rowCount() - 1));
     }

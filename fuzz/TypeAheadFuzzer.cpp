@@ -18,7 +18,7 @@
 
 namespace {
 
-int firstRowBeginningWith(const skyvarna::ResultList& list, const std::string& text)
+int firstRowBeginningWith(const skyvarna::ResultListModel& list, const std::string& text)
 {
     if (text.empty())
         return 0;
@@ -42,8 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     skyvarna::ResultListModel list;
     list.replaceRows(skyvarna::Table(std::move(rows)));
 
-    std::chrono::steady_clock::time_point now{std::chrono::hours(1)};
-    skyvarna::TypeAhead typeAhead([&now] { return now; });
+    skyvarna::TypeAhead::Time now{std::chrono::hours(1)};
+    skyvarna::TypeAhead typeAhead;
     std::string typed;
     bool first = true;
     while (input.remaining_bytes() > 0) {
@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else {
             typed += byte;
         }
-        FUZZ_CHECK(typeAhead.type(byte, list) == firstRowBeginningWith(list, typed));
+        FUZZ_CHECK(typeAhead.type(byte, now, list) == firstRowBeginningWith(list, typed));
     }
     return 0;
 }

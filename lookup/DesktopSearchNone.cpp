@@ -1,5 +1,6 @@
 // Windows has no session bus: the command line is the program's only lookup outside
-// its window there.
+// its window there, and no desktop notification takes a message.
+#include "lookup/DesktopNotification.h"
 #include "lookup/DesktopSearch.h"
 
 namespace skyvarna {
@@ -13,6 +14,11 @@ std::unique_ptr<QObject> startDesktopSearch(const ReferenceTables&, ServiceReque
                                             bool)
 {
     return nullptr;
+}
+
+bool notifyDesktop(const QString&, const QString&)
+{
+    return false;
 }
 
 } // namespace skyvarna

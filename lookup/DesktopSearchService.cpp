@@ -13,6 +13,8 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusServiceWatcher>
+#include <iterator>
+#include <utility>
 
 namespace skyvarna {
 
@@ -50,22 +52,39 @@ DesktopSearchService::DesktopSearchService(const ReferenceTables& tables, Servic
 
 DesktopSearchService::~DesktopSearchService()
 {
+    if (!exported_)
+        return;
     QDBusConnection bus = QDBusConnection::sessionBus();
     bus.unregisterObject(QString::fromLatin1(SearchProvider::kObjectPath));
     bus.unregisterObject(QString::fromLatin1(KRunnerProvider::kObjectPath));
 }
 
+bool DesktopSearchService::exportProviders(QDBusConnection& bus)
+{
+    // Both or neither: the name of a program that answers one of the two clients would
+    // keep the other from a program that answers it.
+    const std::pair<const char*, QObject*> providers[] = {{SearchProvider::kObjectPath, provider_},
+                                                          {KRunnerProvider::kObjectPath, runner_}};
+    for (std::size_t i = 0; i < std::size(providers); ++i) {
+        const QString path = QString::fromLatin1(providers[i].first);
+        if (!bus.registerObject(path, providers[i].second, QDBusConnection::ExportAdaptors)) {
+            qWarning("Skyvarna: no search services, %s is taken on the session bus",
+                     providers[i].first);
+            while (i-- > 0)
+                bus.unregisterObject(QString::fromLatin1(providers[i].first));
+            return false;
+        }
+    }
+    return exported_ = true;
+}
+
 void DesktopSearchService::registerOnTheBus()
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    bus.registerObject(QString::fromLatin1(SearchProvider::kObjectPath), provider_,
-                       QDBusConnection::ExportAdaptors);
-    bus.registerObject(QString::fromLatin1(KRunnerProvider::kObjectPath), runner_,
-                       QDBusConnection::ExportAdaptors);
-    QDBusConnectionInterface* busItself = bus.interface();
+    QDBusConnectionInterface* busItself = bus.isConnected() ? bus.interface() : nullptr;
     const QString name = QString::fromLatin1(kBusName);
     bool registered = false;
-    if (busItself) {
+    if (busItself && exportProviders(bus)) {
         // The newest program takes the name, so that a result shows in the window the
         // user opened last; one that loses it to another keeps its own window.
         auto* watcher =

@@ -7,6 +7,7 @@
 #include "core/ReferenceTables.h"
 #include "lookup/ServiceRequests.h"
 
+#include <QDBusConnection>
 #include <QObject>
 #include <QTimer>
 
@@ -30,6 +31,9 @@ public:
     ~DesktopSearchService() override;
 
 private:
+    /// Puts both providers at their paths; false, with neither there and a warning on
+    /// the program's error output, when a path is taken.
+    bool exportProviders(QDBusConnection& bus);
     void registerOnTheBus();
     void endIfIdle();
     void called();
@@ -38,6 +42,7 @@ private:
     const bool byTheBus_;
     SearchProvider* const provider_;
     KRunnerProvider* const runner_;
+    bool exported_ = false;
     QTimer quiet_;
 };
 

@@ -72,8 +72,16 @@ void KRunnerProvider::Run(const QString& matchId, const QString& actionId)
     if (actionId.isEmpty())
         requests_.showRow(*found);
     else if (actionId == QLatin1String(kOpenWebSite) && found->mode == Mode::Airline)
-        // The address as "Goto URL" hands it on.
-        open_(airlineSiteAddress(tables_.airlineTable.row(found->row)));
+        openWebSite(found->row);
+}
+
+void KRunnerProvider::openWebSite(int row)
+{
+    // The address as "Goto URL" hands it on, and a failure told as the window tells it.
+    const std::string address = airlineSiteAddress(tables_.airlineTable.row(row));
+    const LinkOutcome outcome = open_(address);
+    if (outcome != LinkOutcome::Opened)
+        requests_.reportLinkFailure(address, outcome);
 }
 
 void KRunnerProvider::Teardown()

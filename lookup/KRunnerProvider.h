@@ -33,11 +33,14 @@ public:
     /// The rows that `query` finds (see desktopResults), best first: the key as the text,
     /// the rest of the row beneath it, the airlines with their web-site action.
     RemoteMatches Match(const QString& query);
-    /// The result's row in the window; with the web-site action, an airline's site.
+    /// The result's row in the window; with the web-site action, an airline's site, and
+    /// when no browser opens it, the message that the window's links give.
     void Run(const QString& matchId, const QString& actionId);
     void Teardown();
 
 private:
+    void openWebSite(int row);
+
     const ReferenceTables& tables_;
     ServiceRequests& requests_;
     const std::function<void()> called_;

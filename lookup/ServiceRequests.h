@@ -1,8 +1,10 @@
 // What the desktop's search services ask of the program's lookup window, which the
-// program's wiring gives them: the window showing a row or a search, and whether it shows.
+// program's wiring gives them: the window showing a row or a search, whether it shows,
+// and the message of a web link that no browser opened.
 #pragma once
 
 #include "core/DesktopResults.h"
+#include "core/OpenAddress.h"
 
 #include <string>
 
@@ -20,6 +22,9 @@ public:
     virtual void showSearch(const std::string& text) = 0;
     /// Whether the window is on the screen.
     virtual bool windowShown() const = 0;
+    /// Tells the user that `address` ended in `outcome` (not Opened), as the window's
+    /// own links do.
+    virtual void reportLinkFailure(const std::string& address, LinkOutcome outcome) = 0;
 };
 
 } // namespace skyvarna

@@ -48,8 +48,8 @@ TEST(BuiltInTablesTest, EveryRowIsPrintableText)
 {
     for (const Table* table : {&tables().codeTable, &tables().nameTable, &tables().airlineTable}) {
         ASSERT_GT(table->count(), 0);
-        for (const std::string& row : table->copyRows()) {
-            SCOPED_TRACE(row);
+        for (const std::string_view row : table->rows()) {
+            SCOPED_TRACE(std::string(row));
             EXPECT_FALSE(row.empty());
             for (char c : row) {
                 const auto b = static_cast<unsigned char>(c);
@@ -252,9 +252,9 @@ TEST(BuiltInTablesTest, AirlineAddressesHaveTheirShapes)
 TEST(BuiltInTablesTest, WebLinksStartAtTheAddress)
 {
     int without = 0, twice = 0;
-    for (const std::string& row : tables().airlineTable.copyRows()) {
-        SCOPED_TRACE(row);
-        const std::string address = row.substr(row.find("  ") + 2);
+    for (const std::string_view row : tables().airlineTable.rows()) {
+        SCOPED_TRACE(std::string(row));
+        const std::string address(row.substr(row.find("  ") + 2));
         if (row.find("www") == std::string::npos) {
             ++without;
             continue;

@@ -8,7 +8,7 @@ namespace {
 
 struct ModelFactory
 {
-    static std::unique_ptr<ResultList> make() { return std::make_unique<ResultListModel>(); }
+    static std::unique_ptr<ResultListModel> make() { return std::make_unique<ResultListModel>(); }
 };
 
 using ModelType = ::testing::Types<ModelFactory>;

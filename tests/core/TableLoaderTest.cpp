@@ -3,7 +3,6 @@
 #include "core/TableLoader.h"
 
 #include <gtest/gtest.h>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +16,7 @@ namespace {
 
 std::vector<std::string> rowsOf(const Table& table)
 {
-    return table.copyRows();
+    return {table.rows().begin(), table.rows().end()};
 }
 
 TEST(TableLoaderTest, EmbeddedFileKeepsEveryByte)
@@ -27,7 +26,7 @@ TEST(TableLoaderTest, EmbeddedFileKeepsEveryByte)
         "no-break\xA0space inside", "no-break space at the end\xA0",
         " ~ 20h and 7Eh ~",
     };
-    EXPECT_EQ(rowsOf(tableFromLines(fixture::loaderFixtureBytes())), expected);
+    EXPECT_EQ(rowsOf(tableOverLines(fixture::loaderFixtureBytes())), expected);
 }
 
 TEST(TableLoaderTest, SplitsAtLineFeedsOnly)
@@ -48,22 +47,8 @@ TEST(TableLoaderTest, SplitsAtLineFeedsOnly)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.bytes));
-        EXPECT_EQ(rowsOf(tableFromLines(c.bytes)), c.rows);
+        EXPECT_EQ(rowsOf(tableOverLines(c.bytes)), c.rows);
     }
-}
-
-TEST(TableLoaderTest, TableFromTextKeepsItsRowsAfterTheTextIsGone)
-{
-    std::optional<Table> table;
-    {
-        std::string text = "first row \nsecond\xA0row\n";
-        table = tableFromLines(text);
-        text.assign(text.size(), '#');
-    }
-    const Table copy = *table;
-    table.reset();
-    EXPECT_EQ(rowsOf(copy), (std::vector<std::string>{"first row ", "second\xA0row"}));
-    EXPECT_EQ(copy.rowsBeginningWith("SECOND").lowest, 1);
 }
 
 } // namespace

@@ -14,7 +14,7 @@ TEST(Table, KeepsEveryByteAndTheOrder)
                                            "AAE", "AAE"};
     const Table table(rows);
     EXPECT_EQ(table.count(), 4);
-    EXPECT_EQ(table.copyRows(), rows);
+    EXPECT_EQ(std::vector<std::string>(table.rows().begin(), table.rows().end()), rows);
     EXPECT_EQ(table.row(0), "ZTH : Zakinthos  ");
     const Table copy = table;
     EXPECT_EQ(copy.row(1), rows[1]);

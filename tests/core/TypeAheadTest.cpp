@@ -1,4 +1,4 @@
-// The type-ahead text and its 500 ms pause, on a clock the test moves.
+// The type-ahead text and its 500 ms pause, at the times the test types.
 #include "core/TypeAhead.h"
 
 #include "tests/support/LookupFixture.h"
@@ -19,12 +19,12 @@ protected:
     int type(char byte, std::chrono::milliseconds after = 0ms)
     {
         now += after;
-        return typeAhead.type(byte, rows);
+        return typeAhead.type(byte, now, rows);
     }
 
     ResultListModel rows;
-    std::chrono::steady_clock::time_point now{1h};
-    TypeAhead typeAhead{[this] { return now; }};
+    TypeAhead::Time now{1h};
+    TypeAhead typeAhead;
 };
 
 TEST_F(TypeAheadTest, LettersTypedQuicklyFindTheFirstRowBeginningWithAllOfThem)

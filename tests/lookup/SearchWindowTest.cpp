@@ -1,6 +1,7 @@
 // A chosen result in the running program: the search services of this test's own
 // program, on its own session bus, called through gdbus as the desktop calls them, show
-// the row in the one lookup window, opening it if it is not yet on the screen.
+// the row in the one lookup window, opening it if it is not yet on the screen; a web site
+// that no browser opens is told over the window, or by a notification without it.
 #include "app/LookupWindowRequests.h"
 #include "app/ProgramWindows.h"
 #include "core/BuiltInTables.h"
@@ -8,18 +9,55 @@
 #include "lookup/DesktopSearch.h"
 #include "tests/lookup/BusCalls.h"
 #include "ui/controls/ResultListView.h"
+#include "ui/forms/LinkFailureBox.h"
 #include "ui/forms/LookupWindow.h"
 
 #include <QApplication>
 #include <QDBusConnectionInterface>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace skyvarna {
 namespace {
 
 using namespace testing;
+
+/// The desktop's notification service, on the test's bus: it keeps what it is asked to
+/// show.
+class NotificationService : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+
+public:
+    NotificationService()
+    {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        EXPECT_TRUE(bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), this,
+                                       QDBusConnection::ExportAllSlots));
+        EXPECT_TRUE(bus.registerService(QStringLiteral("org.freedesktop.Notifications")));
+    }
+    ~NotificationService() override
+    {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        bus.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
+        bus.unregisterObject(QStringLiteral("/org/freedesktop/Notifications"));
+    }
+
+    std::vector<std::string> shown; ///< each notification's summary and body
+
+public slots:
+    uint Notify(const QString& /*appName*/, uint /*replacesId*/, const QString& /*appIcon*/,
+                const QString& summary, const QString& body, const QStringList& /*actions*/,
+                const QVariantMap& /*hints*/, int /*expireTimeout*/)
+    {
+        shown.push_back((summary + u'\n' + body).toStdString());
+        return static_cast<uint>(shown.size());
+    }
+};
 
 class SearchWindowTest : public ::testing::Test
 {
@@ -75,9 +113,11 @@ protected:
 
     const ReferenceTables tables = loadReferenceTables();
     std::vector<std::string> opened;
+    /// What the recorder answers for each address.
+    LinkOutcome outcome = LinkOutcome::Opened;
     const OpenAddress record = [this](const std::string& address) {
         opened.push_back(address);
-        return LinkOutcome::Opened;
+        return outcome;
     };
     ProgramWindows windows{tables, record};
     LookupWindowRequests requests{tables, windows.lookupWindow()};
@@ -175,6 +215,48 @@ TEST_F(SearchWindowTest, KRunnersWebSiteActionOpensTheAirlinesAddressAndNoWindow
     }
 }
 
+TEST_F(SearchWindowTest, AWebSiteThatNoBrowserOpensIsToldOverTheWindowOrByANotification)
+{
+    const std::string address = "http://www.angelair.co.th/";
+    const QStringList angelSite = strings({"airline:127", "'open-website'"});
+    NotificationService notifications;
+    // A message box that opens is taken and closed, as the user would close it.
+    std::vector<std::string> boxes;
+    const QWidget* over = nullptr;
+    QTimer closer;
+    closer.callOnTimeout([&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxes.push_back(box->text().toStdString());
+            over = box->parentWidget();
+            box->close();
+        }
+    });
+    closer.start(10);
+
+    for (const LinkOutcome failure : {LinkOutcome::NoBrowser, LinkOutcome::BrowserFailed}) {
+        SCOPED_TRACE(static_cast<int>(failure));
+        outcome = failure;
+        const std::string text = linkFailureText(address, failure).toStdString();
+        ASSERT_FALSE(
+            gdbusCall(kRunnerPath, kRunnerInterface, QStringLiteral("Run"), angelSite).isEmpty());
+        EXPECT_EQ(notifications.shown, std::vector<std::string>{"Skyvarna\n" + text});
+        EXPECT_TRUE(boxes.empty());
+        EXPECT_FALSE(form().isVisible()) << "no window opens for it";
+
+        form().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
+        ASSERT_FALSE(
+            gdbusCall(kRunnerPath, kRunnerInterface, QStringLiteral("Run"), angelSite).isEmpty());
+        EXPECT_EQ(boxes, std::vector<std::string>{text});
+        EXPECT_EQ(over, &form());
+        EXPECT_EQ(notifications.shown.size(), 1u) << "the window tells it, not a notification";
+        form().hide();
+        notifications.shown.clear();
+        boxes.clear();
+    }
+    EXPECT_EQ(opened.size(), 4u);
+}
+
 TEST_F(SearchWindowTest, AnIdentifierOfNoRowChangesNothing)
 {
     for (const char* id : {"'code:1947'", "'bogus'", "''"}) {
@@ -190,5 +272,28 @@ TEST_F(SearchWindowTest, AnIdentifierOfNoRowChangesNothing)
     }
 }
 
+// A path of the services that another object holds already: the program offers neither
+// service and does not take the name, which would keep the desktop's searches from the
+// program that answers them; the other object keeps its path.
+TEST(SearchServicePaths, APathTakenOnTheBusLeavesTheNameAndTheOtherPathFree)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    QObject holder;
+    ASSERT_TRUE(bus.registerObject(kRunnerPath, &holder));
+    const ReferenceTables tables = loadReferenceTables();
+    ProgramWindows windows{tables, [](const std::string&) { return LinkOutcome::Opened; }};
+    LookupWindowRequests requests{tables, windows.lookupWindow()};
+    std::unique_ptr<QObject> service = startDesktopSearch(
+        tables, requests, [](const std::string&) { return LinkOutcome::Opened; }, false);
+    // The window's program goes on the bus once the event loop runs.
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(bus.interface()->isServiceRegistered(kBusName).value());
+    EXPECT_EQ(bus.objectRegisteredAt(kProviderPath), nullptr);
+    service.reset();
+    EXPECT_EQ(bus.objectRegisteredAt(kRunnerPath), &holder);
+}
+
 } // namespace
 } // namespace skyvarna
+
+#include "SearchWindowTest.moc"

@@ -71,7 +71,7 @@ private:
 class ButtonModel : public Button, public FocusTaker
 {
 public:
-    bool isEnabled() const override { return enabled_; }
+    bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled) override { enabled_ = enabled; }
 
 private:

@@ -1,5 +1,6 @@
 // Behaviour every result list must show, the windowless model and the Qt list alike.
-// Instantiate with a factory type that has `static std::unique_ptr<ResultList> make()`.
+// Instantiate with a factory type that has `static std::unique_ptr<List> make()`, for a
+// list that also tells its rowCount() and topRow().
 #pragma once
 
 #include "core/ResultList.h"
@@ -27,14 +28,14 @@ template <class Factory> class ResultListContract : public ::testing::Test
 protected:
     ResultListContract() : made(Factory::make()) { made->replaceRows(numberedRows(40)); }
 
-    std::unique_ptr<ResultList> made;
+    decltype(Factory::make()) made;
 };
 
 TYPED_TEST_SUITE_P(ResultListContract);
 
 TYPED_TEST_P(ResultListContract, ReplacingRowsLeavesNoSelectionAtTheTop)
 {
-    ResultList& list = *this->made;
+    auto& list = *this->made;
     list.selectRow(30);
     list.replaceRows(numberedRows(20));
     EXPECT_EQ(list.rowCount(), 20);
@@ -45,7 +46,7 @@ TYPED_TEST_P(ResultListContract, ReplacingRowsLeavesNoSelectionAtTheTop)
 
 TYPED_TEST_P(ResultListContract, TableHoldsTheRowsInOrder)
 {
-    ResultList& list = *this->made;
+    auto& list = *this->made;
     list.replaceRows(numberedRows(20));
     const std::span<const std::string_view> rows = list.table().rows();
     ASSERT_EQ(rows.size(), 20u);
@@ -55,7 +56,7 @@ TYPED_TEST_P(ResultListContract, TableHoldsTheRowsInOrder)
 
 TYPED_TEST_P(ResultListContract, IndexesOutsideTheRowsRaiseListIndexError)
 {
-    ResultList& list = *this->made;
+    auto& list = *this->made;
     for (int index : {-1, 40, 1000}) {
         SCOPED_TRACE(index);
         const std::string message = "List index out of bounds (" + std::to_string(index) + ")";
@@ -65,18 +66,12 @@ TYPED_TEST_P(ResultListContract, IndexesOutsideTheRowsRaiseListIndexError)
         } catch (const ListIndexError& error) {
             EXPECT_EQ(error.what(), message);
         }
-        try {
-            (void)list.rowIsSelected(index);
-            ADD_FAILURE() << "rowIsSelected did not throw";
-        } catch (const ListIndexError& error) {
-            EXPECT_EQ(error.what(), message);
-        }
     }
 }
 
 TYPED_TEST_P(ResultListContract, SelectingScrollsJustFarEnoughToShowTheRow)
 {
-    ResultList& list = *this->made;
+    auto& list = *this->made;
     struct Step
     {
         int select;
@@ -89,15 +84,13 @@ TYPED_TEST_P(ResultListContract, SelectingScrollsJustFarEnoughToShowTheRow)
         SCOPED_TRACE(step.select);
         list.selectRow(step.select);
         EXPECT_EQ(list.selectedRow(), step.select);
-        EXPECT_TRUE(list.rowIsSelected(step.select));
         EXPECT_EQ(list.topRow(), step.topAfter);
     }
-    EXPECT_FALSE(list.rowIsSelected(0));
 }
 
 TYPED_TEST_P(ResultListContract, SelectingTheSelectedRowDoesNotScroll)
 {
-    ResultList& list = *this->made;
+    auto& list = *this->made;
     list.selectRow(5);
     list.setTopRow(20);
     list.selectRow(5);
@@ -107,7 +100,7 @@ TYPED_TEST_P(ResultListContract, SelectingTheSelectedRowDoesNotScroll)
 
 TYPED_TEST_P(ResultListContract, TopRowStopsWhereTheLastRowIsAtTheBottom)
 {
-    ResultList& list = *this->made;
+    auto& list = *this->made;
     list.selectRow(3);
     const int lastTop = 40 - kVisibleRows;
     for (auto [request, expected] :
@@ -121,7 +114,7 @@ TYPED_TEST_P(ResultListContract, TopRowStopsWhereTheLastRowIsAtTheBottom)
 
 TYPED_TEST_P(ResultListContract, AListShorterThanAPageNeverScrolls)
 {
-    ResultList& list = *this->made;
+    auto& list = *this->made;
     list.replaceRows(numberedRows(5));
     list.setTopRow(3);
     EXPECT_EQ(list.topRow(), 0);
@@ -131,11 +124,10 @@ TYPED_TEST_P(ResultListContract, AListShorterThanAPageNeverScrolls)
 
 TYPED_TEST_P(ResultListContract, SelectingOutsideTheRowsLeavesNoneSelected)
 {
-    ResultList& list = *this->made;
+    auto& list = *this->made;
     list.selectRow(7);
     list.selectRow(-1);
     EXPECT_EQ(list.selectedRow(), -1);
-    EXPECT_FALSE(list.rowIsSelected(7));
 }
 
 REGISTER_TYPED_TEST_SUITE_P(ResultListContract, ReplacingRowsLeavesNoSelectionAtTheTop,

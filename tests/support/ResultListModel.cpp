@@ -30,13 +30,6 @@ void ResultListModel::setTopRow(int index)
     top_ = std::clamp(index, 0, lastTopRow());
 }
 
-bool ResultListModel::rowIsSelected(int index) const
-{
-    if (index < 0 || index >= rowCount())
-        throw ListIndexError(index);
-    return index == selected_;
-}
-
 void ResultListModel::replaceRows(const Table& table)
 {
     rows_ = table;

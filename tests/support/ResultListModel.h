@@ -11,14 +11,14 @@ class ResultListModel : public ResultList
 public:
     static constexpr int kVisibleRows = 15;
 
-    int rowCount() const override { return rows_.count(); }
+    int rowCount() const { return rows_.count(); }
     std::string_view rowText(int index) const override { return rows_.row(index); }
     const Table& table() const override { return rows_; }
     int selectedRow() const override { return selected_; }
     void selectRow(int index) override;
-    int topRow() const override { return top_; }
+    /// Index of the first visible row.
+    int topRow() const { return top_; }
     void setTopRow(int index) override;
-    bool rowIsSelected(int index) const override;
     void replaceRows(const Table& table) override;
     void beginUpdate() override {}
     void endUpdate() override {}

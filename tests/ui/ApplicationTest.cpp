@@ -1,6 +1,6 @@
 // The application object, the start-up and the ways out of the program: an exception
-// escaping a handler is shown and the program goes on; every way of closing the window
-// ends it.
+// from a handler is shown and the program goes on; every way of closing the window ends
+// it.
 #include "tests/ui/LookupWindowFixture.h"
 #include "tests/ui/MessageBoxCatcher.h"
 #include "tests/ui/WindowSystemInput.h"
@@ -14,36 +14,6 @@
 
 namespace skyvarna::fixture {
 namespace {
-
-/// Throws from its event handler for every user event.
-class ThrowingReceiver : public QObject
-{
-public:
-    bool event(QEvent* event) override
-    {
-        if (event->type() != QEvent::User)
-            return QObject::event(event);
-        ++events;
-        throw ListIndexError(events);
-    }
-    int events = 0;
-};
-
-TEST(ApplicationTest, AnExceptionThatEscapesAnEventIsShownAndTheProgramGoesOn)
-{
-    ThrowingReceiver receiver;
-    MessageBoxCatcher catcher;
-    for (int round = 1; round <= 2; ++round) {
-        SCOPED_TRACE(round);
-        catcher.arm();
-        QEvent event(QEvent::User);
-        QCoreApplication::sendEvent(&receiver, &event);
-        EXPECT_EQ(receiver.events, round);
-        EXPECT_EQ(catcher.caption, QStringLiteral("Skyvarna")) << "the application's name";
-        EXPECT_EQ(catcher.text, QStringLiteral("List index out of bounds (%1)").arg(round));
-        EXPECT_EQ(catcher.icon, QMessageBox::Critical);
-    }
-}
 
 class FailingLinkTest : public LookupWindowTest
 {

@@ -167,7 +167,7 @@ TEST_F(BadInputTest, ARandomRunOfActionsKeepsTheWindowConsistent)
     for (int step = 0; step < 400; ++step) {
         SCOPED_TRACE(step);
         // Far apart: every letter typed into the list starts its type-ahead afresh.
-        now += std::chrono::seconds(1);
+        const std::chrono::milliseconds at = std::chrono::seconds(step + 1);
         const QString searchText = searchBox().text();
         const int action = pick(7);
         switch (action) {
@@ -184,10 +184,10 @@ TEST_F(BadInputTest, ARandomRunOfActionsKeepsTheWindowConsistent)
             QTest::keyClick(&list(), listKeys[pick(int(std::size(listKeys)))]);
             break;
         case 4:
-            QTest::keyClick(&list(), Qt::Key_Backspace);
+            keyClickAt(list(), Qt::Key_Backspace, QStringLiteral("\b"), at);
             break;
         case 5:
-            typeAsOneKey(list(), QString(letters[pick(int(letters.size()))]));
+            keyClickAt(list(), Qt::Key_unknown, QString(letters[pick(int(letters.size()))]), at);
             break;
         default: {
             QPushButton& mode = button(modeButtons[pick(3)]);

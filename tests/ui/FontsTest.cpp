@@ -1,5 +1,5 @@
-// The window fonts: the built-in faces, the stand-in face where the bitmap face cannot be
-// drawn, and a detail line that stays bold at every scale.
+// The window fonts: the built-in faces, one that does not load, the stand-in face where
+// the bitmap face cannot be drawn, and a detail line that stays bold at every scale.
 #include "ui/looks/Fonts.h"
 
 #include <QFontDatabase>
@@ -64,6 +64,31 @@ TEST(Fonts, TheBuiltInFacesAreAddedWithoutAnyInstalledFont)
     EXPECT_TRUE(QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif")));
     EXPECT_TRUE(QFontDatabase::hasFamily(QStringLiteral("Tahoma")));
     EXPECT_TRUE(QFontDatabase::isSmoothlyScalable(QStringLiteral("Tahoma")));
+}
+
+std::vector<std::pair<QtMsgType, std::string>> messages;
+
+void keepMessage(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    messages.emplace_back(type, text.toStdString());
+}
+
+TEST(Fonts, AFaceThatDoesNotLoadIsToldAndStopsABuildWhoseFaultsStop)
+{
+    const QString missing = QStringLiteral(":/fonts/missing.ttf");
+    const std::string message =
+        "Skyvarna: the built-in font :/fonts/missing.ttf could not be loaded";
+    if (SKYVARNA_FAULTS_STOP) {
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        EXPECT_DEATH(addBuiltInFont(missing), message);
+        return;
+    }
+    messages.clear();
+    const QtMessageHandler before = qInstallMessageHandler(keepMessage);
+    const bool added = addBuiltInFont(missing);
+    qInstallMessageHandler(before);
+    EXPECT_FALSE(added);
+    EXPECT_EQ(messages, (std::vector<std::pair<QtMsgType, std::string>>{{QtCriticalMsg, message}}));
 }
 
 /// `text` in black on white in `font`, at `ratio` device pixels a pixel.

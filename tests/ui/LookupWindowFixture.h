@@ -4,6 +4,7 @@
 
 #include "core/Windows1251.h"
 #include "tests/support/LookupFixture.h"
+#include "tests/ui/TimedKeys.h"
 #include "ui/controls/ResultListView.h"
 #include "ui/forms/LookupWindow.h"
 
@@ -29,7 +30,6 @@ protected:
     {
         form.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
-        list().setTypeAheadClock([this] { return now; });
     }
 
     template <class Widget> Widget& child(const char* name)
@@ -67,7 +67,6 @@ protected:
     }
     QWidget* focus() const { return QApplication::focusWidget(); }
 
-    std::chrono::steady_clock::time_point now{std::chrono::hours(1)};
     std::vector<std::string> opened;
     /// What the recorder answers for each address.
     LinkOutcome outcome = LinkOutcome::Opened;

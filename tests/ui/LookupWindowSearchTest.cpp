@@ -103,8 +103,7 @@ TEST_F(LookupWindowSearchTest, BackspaceInTheListReturnsToTheSearchBoxAndTheFirs
     QTest::keyClick(&list(), Qt::Key_Down);
     ASSERT_EQ(list().selectedRow(), 23);
 
-    now += 1s;
-    QTest::keyClick(&list(), Qt::Key_Backspace);
+    keyClickAt(list(), Qt::Key_Backspace, QStringLiteral("\b"), 1s);
     EXPECT_EQ(focus(), &searchBox());
     EXPECT_EQ(searchBox().text(), QStringLiteral("fr")) << "no search runs";
     EXPECT_EQ(searchBox().selectedText(), QStringLiteral("fr"));
@@ -121,10 +120,9 @@ TEST_F(LookupWindowSearchTest, BackspaceInTheListReturnsToTheSearchBoxAndTheFirs
 TEST_F(LookupWindowSearchTest, BackspaceRightAfterTypingInTheListKeepsThePrefix)
 {
     QTest::keyClick(&searchBox(), Qt::Key_Down);
-    QTest::keyClicks(&list(), QStringLiteral("fr"));
+    keyClicksAt(list(), u"fr", 1s);
     ASSERT_EQ(list().selectedRow(), 22);
-    now += 100ms;
-    QTest::keyClick(&list(), Qt::Key_Backspace);
+    keyClickAt(list(), Qt::Key_Backspace, QStringLiteral("\b"), 1s + 100ms);
     EXPECT_EQ(focus(), &searchBox());
     EXPECT_EQ(list().selectedRow(), 21) << "the type-ahead text is F again";
     EXPECT_EQ(detail(), row(21));
@@ -134,8 +132,7 @@ TEST_F(LookupWindowSearchTest, TypingIntoTheListShowsTheRowWithoutSearching)
 {
     QTest::keyClicks(&searchBox(), QStringLiteral("z"));
     QTest::keyClick(&searchBox(), Qt::Key_Up);
-    now += 1s;
-    QTest::keyClicks(&list(), QStringLiteral("ho"));
+    keyClicksAt(list(), u"ho", 1s);
     EXPECT_EQ(list().selectedRow(), 29);
     EXPECT_EQ(detail(), row(29));
     EXPECT_EQ(searchBox().text(), QStringLiteral("z"));

@@ -1,5 +1,5 @@
 // The program's style, the application's: the desktop's style, the overflow icon of the
-// menu bar read only when it is drawn and then the same as the desktop style's.
+// menu bar read only when it is drawn, once, and then the same as the desktop style's.
 #include "ui/looks/ProgramStyle.h"
 
 #include <QApplication>
@@ -13,6 +13,36 @@ namespace {
 QImage pixels(const QIcon& icon, int size)
 {
     return icon.pixmap(size, size).toImage();
+}
+
+/// The desktop's style, counting how often it is asked for the overflow icon.
+class CountingStyle : public QProxyStyle
+{
+public:
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                       const QWidget* widget) const override
+    {
+        if (icon == SP_ToolBarHorizontalExtensionButton)
+            ++overflowIcons;
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
+    mutable int overflowIcons = 0;
+};
+
+TEST(ProgramStyle, ReadsTheOverflowIconOnlyWhenItIsFirstDrawn)
+{
+    ProgramStyle style;
+    auto* desktop = new CountingStyle;
+    style.setBaseStyle(desktop);
+    const QIcon icon = style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    EXPECT_EQ(desktop->overflowIcons, 0) << "made, not read";
+    (void)pixels(icon, 16);
+    EXPECT_EQ(desktop->overflowIcons, 1);
+    (void)pixels(icon, 24);
+    EXPECT_FALSE(icon.actualSize(QSize(32, 32)).isEmpty());
+    EXPECT_EQ(desktop->overflowIcons, 1) << "read once";
+    (void)style.standardIcon(QStyle::SP_ArrowDown);
+    EXPECT_EQ(desktop->overflowIcons, 1);
 }
 
 TEST(ProgramStyle, DrawsTheOverflowIconAsTheDesktopStyleDoes)

@@ -4,6 +4,7 @@
 
 #include "tests/support/LookupFixture.h"
 #include "tests/support/ResultListContract.h"
+#include "tests/ui/TimedKeys.h"
 #include "tests/ui/WindowSystemInput.h"
 
 #include <QKeySequence>
@@ -19,7 +20,7 @@ namespace {
 
 struct ListViewFactory
 {
-    static std::unique_ptr<ResultList> make()
+    static std::unique_ptr<ResultListView> make()
     {
         auto list = std::make_unique<ResultListView>();
         list->resize(524, 199);
@@ -34,7 +35,7 @@ INSTANTIATE_TYPED_TEST_SUITE_P(QtList, ResultListContract, ListViewType);
 /// The same contract on a list that was never shown and has not laid out its rows.
 struct HiddenListViewFactory
 {
-    static std::unique_ptr<ResultList> make()
+    static std::unique_ptr<ResultListView> make()
     {
         auto list = std::make_unique<ResultListView>();
         list->resize(524, 199);
@@ -60,7 +61,6 @@ protected:
         list.resize(524, 199);
         list.replaceRows(fixture::codeTable());
         list.selectRow(0);
-        list.setTypeAheadClock([this] { return now; });
         list.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&list));
     }
@@ -77,7 +77,6 @@ protected:
 
     ResultListView list;
     QSignalSpy clicks{&list, &ResultListView::selectedByUser};
-    std::chrono::steady_clock::time_point now{1h};
 };
 
 TEST_F(ResultListViewTest, FifteenRowsOfThirteenPixelsFillTheFrame)
@@ -138,7 +137,9 @@ TEST_F(ResultListViewTest, EveryMouseClickOnARowIsTheUsersSelection)
     clickRow(12);
     EXPECT_EQ(clicks.count(), 2) << "a click on the selected row counts as well";
     QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier, rowCentre(12));
-    EXPECT_TRUE(list.rowIsSelected(12)) << "Ctrl does not take the selection away";
+    EXPECT_EQ(list.selectedRow(), 12);
+    EXPECT_TRUE(list.selectionModel()->isRowSelected(12))
+        << "Ctrl does not take the selection away";
     QTest::mouseClick(list.viewport(), Qt::RightButton, {}, rowCentre(14));
     EXPECT_EQ(list.selectedRow(), 12) << "the right button selects nothing";
     EXPECT_EQ(clicks.count(), 3);
@@ -209,18 +210,14 @@ TEST_F(ResultListViewTest, TypeAheadMakesTheFoundRowCurrentAsTheUsersSelection)
     EXPECT_EQ(list.selectedRow(), 22);
     EXPECT_EQ(clicks.count(), 2);
 
-    now += 500ms;
-    QTest::keyClicks(&list, QStringLiteral("r"));
+    fixture::keyClicksAt(list, u"r", 500ms);
     EXPECT_EQ(list.selectedRow(), 22) << "no row begins with R alone";
     EXPECT_EQ(clicks.count(), 2);
 
-    now += 500ms;
-    QTest::sendKeyEvent(QTest::Click, &list, Qt::Key_unknown, QString::fromUtf16(u"中"),
-                        Qt::NoModifier);
+    fixture::keyClickAt(list, Qt::Key_unknown, QString::fromUtf16(u"中"), 1000ms);
     EXPECT_EQ(list.selectedRow(), 22) << "a character without a byte finds nothing";
 
-    now += 500ms;
-    QTest::keyClick(&list, Qt::Key_Backspace);
+    fixture::keyClickAt(list, Qt::Key_Backspace, QStringLiteral("\b"), 1500ms);
     EXPECT_EQ(list.selectedRow(), 0);
     EXPECT_EQ(list.topRow(), 0);
     EXPECT_EQ(clicks.count(), 3);

@@ -1,4 +1,5 @@
-// Press and release make a click; a second press soon after makes a double-click.
+// A press and a release of the left button on the picture make a click; Qt's
+// double-click of that button makes a double-click.
 #include "ui/controls/ClickablePicture.h"
 
 #include <QMouseEvent>

@@ -42,11 +42,6 @@ void LineEditTextBox::setFocus()
     edit_.setFocus(Qt::OtherFocusReason);
 }
 
-bool PushButtonState::isEnabled() const
-{
-    return button_.isEnabled();
-}
-
 void PushButtonState::setEnabled(bool enabled)
 {
     button_.setEnabled(enabled);

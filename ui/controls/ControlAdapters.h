@@ -42,7 +42,6 @@ class PushButtonState : public Button
 public:
     explicit PushButtonState(QPushButton& button) : button_(button) {}
 
-    bool isEnabled() const override;
     void setEnabled(bool enabled) override;
 
 private:

@@ -1,7 +1,8 @@
-// A single-line text box as the window's boxes behave: it selects its whole text
-// whenever it gains the focus other than by the mouse, so that the next character typed
-// replaces the text, and Up and Down move its caret as Left and Right do. A box can
-// strike its text twice, for a bold heavier than the font draws it.
+// A single-line text box as the window's boxes behave: it selects its whole text when
+// the keyboard or the program gives it the focus (not a click, nor its window or a menu
+// handing the focus back), so that the next character typed replaces the text, and Up and Down move
+// its caret as Left and Right do. A box can strike its text twice, for a bold heavier than the font
+// draws it.
 #pragma once
 
 #include <QLineEdit>

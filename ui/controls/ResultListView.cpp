@@ -40,11 +40,6 @@ ResultListView::ResultListView(QWidget* parent)
     setPalette(colours);
 }
 
-void ResultListView::setTypeAheadClock(TypeAhead::Clock now)
-{
-    typeAhead_ = TypeAhead(std::move(now));
-}
-
 int ResultListView::visibleRows() const
 {
     return std::max(1, (height() - 2 * frameWidth()) / kRowHeight);
@@ -81,13 +76,6 @@ int ResultListView::topRow() const
 void ResultListView::setTopRow(int index)
 {
     verticalScrollBar()->setValue(std::clamp(index, 0, lastTopRow()));
-}
-
-bool ResultListView::rowIsSelected(int index) const
-{
-    if (index < 0 || index >= rowCount())
-        throw ListIndexError(index);
-    return index == selected_;
 }
 
 void ResultListView::replaceRows(const Table& table)
@@ -153,6 +141,7 @@ std::optional<int> ResultListView::navigationTarget(int key) const
 
 void ResultListView::keyPressEvent(QKeyEvent* event)
 {
+    lastKeyAt_ = TypeAhead::Time(static_cast<TypeAhead::Time::rep>(event->timestamp()));
     if (const std::optional<int> target = navigationTarget(event->key())) {
         // A key that cannot move the row, Up on the first one, selects nothing.
         if (*target != selected_)
@@ -160,7 +149,7 @@ void ResultListView::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (event->key() == Qt::Key_Backspace) {
-        typeByte(TypeAhead::kBackspace);
+        typeByte(TypeAhead::kBackspace, lastKeyAt_);
         return;
     }
     // Alt with a letter is a menu's hot key, not typing; Delete types no character,
@@ -170,7 +159,7 @@ void ResultListView::keyPressEvent(QKeyEvent* event)
         event->ignore();
         return;
     }
-    typeText(event->text());
+    typeText(event->text(), lastKeyAt_);
 }
 
 void ResultListView::focusInEvent(QFocusEvent* event)
@@ -197,19 +186,19 @@ void ResultListView::presentCurrentRow()
 
 void ResultListView::inputMethodEvent(QInputMethodEvent* event)
 {
-    typeText(event->commitString());
+    typeText(event->commitString(), lastKeyAt_);
     event->accept();
 }
 
-void ResultListView::typeText(const QString& text)
+void ResultListView::typeText(const QString& text, TypeAhead::Time at)
 {
     for (const char byte : toWindows1251(text.toStdU16String()))
-        typeByte(byte);
+        typeByte(byte, at);
 }
 
-void ResultListView::typeByte(char byte)
+void ResultListView::typeByte(char byte, TypeAhead::Time at)
 {
-    chooseRow(typeAhead_.type(byte, *this));
+    chooseRow(typeAhead_.type(byte, at, *this));
 }
 
 int ResultListView::rowAt(const QPoint& position) const

@@ -24,19 +24,17 @@ public:
 
     explicit ResultListView(QWidget* parent = nullptr);
 
-    /// The clock of the type-ahead's 500 ms.
-    void setTypeAheadClock(TypeAhead::Clock now);
     /// Rows that fit wholly inside the frame.
     int visibleRows() const;
 
-    int rowCount() const override { return model_.table().count(); }
+    int rowCount() const { return model_.table().count(); }
+    /// Index of the first visible row.
+    int topRow() const;
     std::string_view rowText(int index) const override { return model_.table().row(index); }
     const Table& table() const override { return model_.table(); }
     int selectedRow() const override { return selected_; }
     void selectRow(int index) override;
-    int topRow() const override;
     void setTopRow(int index) override;
-    bool rowIsSelected(int index) const override;
     void replaceRows(const Table& table) override;
     void beginUpdate() override { setUpdatesEnabled(false); }
     void endUpdate() override { setUpdatesEnabled(true); }
@@ -65,15 +63,18 @@ private:
     void chooseRow(int index);
     /// Where a navigation key moves the current row; nothing for any other key.
     std::optional<int> navigationTarget(int key) const;
-    /// Each character goes through the type-ahead, as if typed one by one.
-    void typeText(const QString& text);
-    void typeByte(char byte);
+    /// Each character goes through the type-ahead, as if typed one by one `at`.
+    void typeText(const QString& text, TypeAhead::Time at);
+    void typeByte(char byte, TypeAhead::Time at);
     /// Tells a screen reader that the focus is on the current row.
     void presentCurrentRow();
 
     TableRowsModel model_;
     RowDelegate* const delegate_;
     TypeAhead typeAhead_;
+    /// The time of the last key press: an input method's text, which comes without a
+    /// time of its own, counts as typed with it.
+    TypeAhead::Time lastKeyAt_{};
     int selected_ = -1;
 };
 

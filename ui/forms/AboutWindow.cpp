@@ -1,4 +1,4 @@
-// The About window's controls and its three handlers.
+// The About window's controls, its placing, the Escape it ignores and its two links.
 #include "ui/forms/AboutWindow.h"
 
 #include "core/WebAddresses.h"

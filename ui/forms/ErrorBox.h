@@ -1,5 +1,10 @@
 // The error box of the program: an exception that escapes a handler is shown here,
-// captioned with the application's name, and the program goes on.
+// captioned with the application's name, and the program goes on. This guard, around
+// each handler that Qt calls, is the program's one catch of such exceptions. It is not
+// QApplication::notify: by the time an exception reached notify it would have unwound
+// Qt's own frames of the event's delivery and of the signal's emission, which Qt does not
+// support (a slot must handle its exceptions itself) and which Qt's modules, built without
+// exceptions, leave without their clean-ups.
 #pragma once
 
 #include <exception>

@@ -22,13 +22,18 @@ QString linkFailureText(const std::string& address, LinkOutcome outcome)
         .arg(shown);
 }
 
+void showLinkFailure(QWidget* window, const std::string& address, LinkOutcome outcome)
+{
+    QMessageBox::warning(window, QGuiApplication::applicationName(),
+                         linkFailureText(address, outcome));
+}
+
 OpenAddress reportingFailures(OpenAddress open, QWidget& window)
 {
     return [open = std::move(open), &window](const std::string& address) {
         const LinkOutcome outcome = open(address);
         if (outcome != LinkOutcome::Opened)
-            QMessageBox::warning(&window, QGuiApplication::applicationName(),
-                                 linkFailureText(address, outcome));
+            showLinkFailure(&window, address, outcome);
         return outcome;
     };
 }

@@ -247,10 +247,12 @@ bool LookupWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (watched == searchBox)
-            searchBoxKeyPressed(key);
-        else if (watched == resultList)
-            resultListKeyPressed(key);
+        runGuarded([&] {
+            if (watched == searchBox)
+                searchBoxKeyPressed(key);
+            else if (watched == resultList)
+                resultListKeyPressed(key);
+        });
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -306,12 +308,15 @@ void LookupWindow::showTyped(std::optional<Mode> mode, const std::string& text)
     show();
     raise();
     activateWindow();
-    if (mode == Mode::ByCode)
-        showByCode();
-    else if (mode == Mode::ByName)
-        showByName();
-    else if (mode == Mode::Airline)
-        showAirlines();
+    // Asked from outside the window's own handlers (by the search services).
+    runGuarded([&] {
+        if (mode == Mode::ByCode)
+            showByCode();
+        else if (mode == Mode::ByName)
+            showByName();
+        else if (mode == Mode::Airline)
+            showAirlines();
+    });
     // Emptied first, so that the search runs even for the text the box holds already;
     // the caret ends after the text, as after typing.
     searchBox->clear();

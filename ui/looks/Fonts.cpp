@@ -2,8 +2,8 @@
 #include "ui/looks/Fonts.h"
 
 #include "ui/controls/EditBox.h"
-#include "ui/looks/PlatformSetup.h"
 #include "ui/looks/ScreenRatio.h"
+#include "ui/looks/SystemFonts.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -14,6 +14,9 @@
 namespace skyvarna {
 
 namespace {
+
+// Set by the build: SKYVARNA_FAULTS_STOP.
+constexpr bool kFaultsStop = SKYVARNA_FAULTS_STOP;
 
 QFont pixelFont(const QString& family, int pixels, QFont::Weight weight = QFont::Normal)
 {
@@ -27,24 +30,33 @@ QFont pixelFont(const QString& family, int pixels, QFont::Weight weight = QFont:
     return font;
 }
 
-bool addBuiltInFont(const char* name)
+} // namespace
+
+bool addBuiltInFont(const QString& name)
 {
     // Stored uncompressed, a font's bytes lie in the program's image for as long as it
     // runs: the font database reads them there instead of copying the file.
-    const QResource resource(QString::fromLatin1(name));
-    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
-        return false;
-    const QByteArray bytes =
-        QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
-    return QFontDatabase::addApplicationFontFromData(bytes) != -1;
+    const QResource resource(name);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
+        const QByteArray bytes = QByteArray::fromRawData(
+            reinterpret_cast<const char*>(resource.data()), resource.size());
+        if (QFontDatabase::addApplicationFontFromData(bytes) != -1)
+            return true;
+    }
+    // The windows are still usable in whatever face the system has; a build that only
+    // the tests run stops, so that no test passes in the wrong face.
+    const QByteArray message =
+        "Skyvarna: the built-in font " + name.toUtf8() + " could not be loaded";
+    if (kFaultsStop)
+        qFatal("%s", message.constData());
+    qCritical("%s", message.constData());
+    return false;
 }
-
-} // namespace
 
 int loadWindowFonts()
 {
-    const bool bitmapFaceAdded = addBuiltInFont(":/fonts/ms_sans_serif.ttf");
-    const bool outlineFaceAdded = addBuiltInFont(":/fonts/tahoma.ttf");
+    const bool bitmapFaceAdded = addBuiltInFont(QStringLiteral(":/fonts/ms_sans_serif.ttf"));
+    const bool outlineFaceAdded = addBuiltInFont(QStringLiteral(":/fonts/tahoma.ttf"));
     return int(bitmapFaceAdded) + int(outlineFaceAdded);
 }
 

@@ -11,8 +11,11 @@ namespace skyvarna {
 
 class EditBox;
 
-/// Adds the built-in "MS Sans Serif" and "Tahoma" to the application's fonts, read in
-/// place from the program's image. Returns how many faces were added.
+/// Adds the font of the resource `name` to the application's fonts, read in place from
+/// the program's image. One that cannot be added is told on the error output and stops
+/// the program in a build whose faults stop it (SKYVARNA_FAULTS_STOP); else false.
+bool addBuiltInFont(const QString& name);
+/// Adds the built-in "MS Sans Serif" and "Tahoma". Returns how many faces were added.
 int loadWindowFonts();
 
 /// Adds the built-in fonts and makes the window font the application's, for the menus,

@@ -1,5 +1,5 @@
-// The program's style: the desktop's own style, with one picture read only when it is
-// first drawn.
+// The program's style: the system's style (ui/looks/SystemStyle.h), with one picture
+// read only when it is first drawn.
 #pragma once
 
 #include <QProxyStyle>

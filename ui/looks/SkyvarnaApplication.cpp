@@ -1,10 +1,10 @@
-// Start-up settings and the exception guard of the event loop.
+// Start-up settings of the application object.
 #include "ui/looks/SkyvarnaApplication.h"
 
-#include "ui/forms/ErrorBox.h"
 #include "ui/looks/Fonts.h"
-#include "ui/looks/PlatformSetup.h"
 #include "ui/looks/ProgramStyle.h"
+#include "ui/looks/SystemFonts.h"
+#include "ui/looks/SystemStyle.h"
 
 namespace skyvarna {
 
@@ -13,7 +13,7 @@ namespace {
 // Runs before QApplication's constructor, which starts Qt's font database.
 int& preparedForQt(int& argc)
 {
-    prepareForQt();
+    prepareFontsForQt();
     return argc;
 }
 
@@ -39,17 +39,6 @@ bool SkyvarnaApplication::event(QEvent* event)
     if (event->type() == QEvent::ApplicationFontChange)
         keepWindowFont();
     return QApplication::event(event);
-}
-
-bool SkyvarnaApplication::notify(QObject* receiver, QEvent* event)
-{
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const std::exception& error) {
-        // What the handler did before the exception stays done.
-        showErrorBox(error);
-    }
-    return false;
 }
 
 } // namespace skyvarna

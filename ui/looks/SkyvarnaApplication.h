@@ -1,8 +1,8 @@
-// The program's application object: each system's own preparations run before Qt starts
-// (ui/looks/PlatformSetup.h), the style is the system's with the menu bar's overflow icon
-// read on first use; an exception that escapes an event handler is shown in an error box
-// captioned with the application's name, and the event loop goes on. The application's
-// font stays the window font whatever a platform theme sets.
+// The program's application object: each system's fonts are made ready before Qt starts
+// (ui/looks/SystemFonts.h), the style is the system's (ui/looks/SystemStyle.h) with the
+// menu bar's overflow icon read on first use. The application's font stays the window font whatever
+// a platform theme sets. (An exception from a handler is caught in the handler:
+// ui/forms/ErrorBox.h.)
 #pragma once
 
 #include <QApplication>
@@ -15,8 +15,6 @@ class SkyvarnaApplication : public QApplication
 
 public:
     SkyvarnaApplication(int& argc, char** argv);
-
-    bool notify(QObject* receiver, QEvent* event) override;
 
 protected:
     bool event(QEvent* event) override;

@@ -1,19 +1,13 @@
-// What the program sets up in its own way on each system, one file per system beside
-// this one (PlatformSetupLinux.cpp, PlatformSetupWindows.cpp), chosen by the build.
+// How each system's fonts are made ready for the program, one file per system beside
+// this one (SystemFontsLinux.cpp, SystemFontsWindows.cpp), chosen by the build.
 #pragma once
 
 #include <QFont>
 
-class QStyle;
-
 namespace skyvarna {
 
 /// Runs before the application object is made, which starts Qt's font database.
-void prepareForQt();
-
-/// The style the program's style draws through, made for it; null for the one Qt would
-/// choose.
-QStyle* makeBaseStyle();
+void prepareFontsForQt();
 
 /// How the program's fonts are hinted: as the system's font configuration says on Linux;
 /// on Windows, whose FreeType engine hints fully by default (wider advances, heavier

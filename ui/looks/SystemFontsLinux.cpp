@@ -1,18 +1,13 @@
 // Linux: fontconfig's configuration is read ahead of Qt, through the same library Qt
-// reads it with, and the windows take the desktop's own style.
+// reads it with, and it says how the fonts are hinted.
 #include "ui/looks/FontConfiguration.h"
-#include "ui/looks/PlatformSetup.h"
+#include "ui/looks/SystemFonts.h"
 
 namespace skyvarna {
 
-void prepareForQt()
+void prepareFontsForQt()
 {
     useFontConfiguration();
-}
-
-QStyle* makeBaseStyle()
-{
-    return nullptr;
 }
 
 QFont::HintingPreference textHinting()
