@@ -21,7 +21,7 @@ enum class Option
     Limit,
 };
 
-struct OptionSpec
+struct OwnOption
 {
     Option option;
     std::string_view shortName; ///< after "-"; empty for none
@@ -30,7 +30,7 @@ struct OptionSpec
     std::string_view help;
 };
 
-constexpr OptionSpec kOptions[] = {
+constexpr OwnOption kOptions[] = {
     {Option::Help, "h", "help", "", "Print these options and end."},
     {Option::Version, "v", "version", "", "Print the version and end."},
     {Option::Find, "", "find", "text",
@@ -72,7 +72,7 @@ constexpr std::string_view kDescription =
 // An argument that names an option, and the value it carries after "=".
 struct Named
 {
-    const OptionSpec* spec = nullptr;
+    const OwnOption* entry = nullptr;
     std::string_view name; ///< as given, without the value
     std::optional<std::string_view> value;
 };
@@ -85,17 +85,17 @@ std::optional<Named> named(std::string_view argument)
         found.name = argument.substr(0, equals);
         if (equals != std::string_view::npos)
             found.value = argument.substr(equals + 1);
-        for (const OptionSpec& spec : kOptions)
-            if (found.name.substr(2) == spec.longName)
-                found.spec = &spec;
+        for (const OwnOption& entry : kOptions)
+            if (found.name.substr(2) == entry.longName)
+                found.entry = &entry;
         return found;
     }
     if (argument.size() < 2 || argument.front() != '-')
         return std::nullopt;
     found.name = argument;
-    for (const OptionSpec& spec : kOptions)
-        if (!spec.shortName.empty() && argument.substr(1) == spec.shortName)
-            found.spec = &spec;
+    for (const OwnOption& entry : kOptions)
+        if (!entry.shortName.empty() && argument.substr(1) == entry.shortName)
+            found.entry = &entry;
     return found;
 }
 
@@ -141,14 +141,14 @@ std::string wrapped(std::string_view text, std::size_t indent, std::size_t width
     return lines;
 }
 
-std::string optionNames(const OptionSpec& spec)
+std::string optionNames(const OwnOption& entry)
 {
     std::string names;
-    if (!spec.shortName.empty())
-        names.append("-").append(spec.shortName).append(", ");
-    names.append("--").append(spec.longName);
-    if (!spec.valueName.empty())
-        names.append(" <").append(spec.valueName).append(">");
+    if (!entry.shortName.empty())
+        names.append("-").append(entry.shortName).append(", ");
+    names.append("--").append(entry.longName);
+    if (!entry.valueName.empty())
+        names.append(" <").append(entry.valueName).append(">");
     return names;
 }
 
@@ -158,7 +158,7 @@ bool wantsCommandLine(std::span<const std::string> arguments)
 {
     return std::any_of(arguments.begin(), arguments.end(), [](const std::string& argument) {
         const std::optional<Named> option = named(argument);
-        return option && option->spec;
+        return option && option->entry;
     });
 }
 
@@ -184,10 +184,10 @@ CommandLineRequest parseCommandLine(std::span<const std::string> arguments)
         }
         const Named option = *named(argument);
         const std::string_view bare = option.name.substr(option.name.find_first_not_of('-'));
-        if (!option.spec)
+        if (!option.entry)
             return UsageError{"Unknown option " + quoted(bare) + "."};
         std::string_view value;
-        if (option.spec->valueName.empty()) {
+        if (option.entry->valueName.empty()) {
             if (option.value)
                 return UsageError{"Unexpected value after " + quoted(option.name) + "."};
         } else if (option.value) {
@@ -197,7 +197,7 @@ CommandLineRequest parseCommandLine(std::span<const std::string> arguments)
         } else {
             return UsageError{"Missing value after " + quoted(option.name) + "."};
         }
-        switch (option.spec->option) {
+        switch (option.entry->option) {
         case Option::Help:
             help = true;
             break;
@@ -218,7 +218,7 @@ CommandLineRequest parseCommandLine(std::span<const std::string> arguments)
         case Option::ByName:
         case Option::Airlines:
             for (const TableOption& table : kTableOptions)
-                if (table.option == option.spec->option)
+                if (table.option == option.entry->option)
                     namedTables.push_back(table.mode);
             break;
         }
@@ -250,15 +250,15 @@ std::string commandLineHelp(std::string_view command)
 {
     constexpr std::size_t kWidth = 79;
     std::size_t column = 0;
-    for (const OptionSpec& spec : kOptions)
-        column = std::max(column, 2 + optionNames(spec).size() + 2);
+    for (const OwnOption& entry : kOptions)
+        column = std::max(column, 2 + optionNames(entry).size() + 2);
     std::string help = "Usage: ";
     help.append(command).append(" [options]\n");
     help.append(wrapped(kDescription, 0, kWidth)).append("\n\nOptions:\n");
-    for (const OptionSpec& spec : kOptions) {
+    for (const OwnOption& entry : kOptions) {
         std::string line(2, ' ');
-        line.append(optionNames(spec)).resize(column, ' ');
-        help.append(line).append(wrapped(spec.help, column, kWidth)).push_back('\n');
+        line.append(optionNames(entry)).resize(column, ' ');
+        help.append(line).append(wrapped(entry.help, column, kWidth)).push_back('\n');
     }
     help.append("\n").append(wrapped(kStatuses, 0, kWidth)).push_back('\n');
     return help;

@@ -2,8 +2,8 @@
 # Runs a command (CTest) with lanes for the tests under Wine, so that they run side by
 # side: each lane an X display of Xvfb and copies of the Wine prefixes (lane.sh), the
 # given one made and started before the command, the others as a test first asks for
-# them. Writes the lanes as CTest's resource specification, <lanes folder>/lanes.json, for
-# the command's --resource-spec-file. Everything of the lanes ends with the run, whether
+# them. Writes the lanes as CTest's resource file, <lanes folder>/lanes.json, which the
+# command takes by CTest's option for it. Everything of the lanes ends with the run, whether
 # it ends, fails or is stopped (TERM, INT).
 #   wine-lanes.sh <lanes folder> <count> <wine prefix> <command> [arguments]
 set -eu
